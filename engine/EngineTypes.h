@@ -1,0 +1,46 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace sw {
+
+// The value of Evaluator::Error(). Single codes, never combined.
+enum class EvalErrorCode : std::int32_t {
+    None = 0,
+    ErrDecimalSeparator = 1, // a second decimal separator in one literal; sticky once written
+    ErrSyntax = 2,           // text after a factor, a bad operand, an unknown function name
+    ErrSignOrBracket = 4,    // a first operand followed by something other than "^"
+    ErrBracket = 8,          // a ")" that closes nothing, or a "(" that is never closed
+    ErrArithmetic = 16,      // division by zero, overflow, no real result, range of a conversion
+};
+
+enum class AngleUnit { Degrees, Radians };
+
+// The letters of the user variables, in load/save/list order; "e" is the constant e.
+inline constexpr std::array<char, 25> VariableLetters = {'a', 'b', 'c', 'd', 'f', 'g', 'h', 'i', 'j',
+                                                         'k', 'l', 'm', 'n', 'o', 'p', 'q', 'r', 's',
+                                                         't', 'u', 'v', 'w', 'x', 'y', 'z'};
+
+// Index of a variable letter (either case) in VariableLetters, or -1 (also for "e"/"E").
+constexpr int VariableIndex(char16_t letter) {
+    if (letter >= u'A' && letter <= u'Z') letter = static_cast<char16_t>(letter - u'A' + u'a');
+    if (letter < u'a' || letter > u'z' || letter == u'e') return -1;
+    return letter < u'e' ? letter - u'a' : letter - u'a' - 1;
+}
+
+// The 25 user variables, all 0 at start; one set for the whole run, owned by the program.
+struct UserVariables {
+    std::array<double, 25> values{};
+
+    double Get(char16_t letter) const {
+        const int i = VariableIndex(letter);
+        return i < 0 ? 0.0 : values[static_cast<std::size_t>(i)];
+    }
+    void Set(char16_t letter, double value) {
+        const int i = VariableIndex(letter);
+        if (i >= 0) values[static_cast<std::size_t>(i)] = value;
+    }
+};
+
+} // namespace sw

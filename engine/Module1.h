@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace sw {
+
+// Free numeric routines. Failures (overflow, conversion out of range) are thrown as
+// ArithmeticFailure (ArithmeticFailure.h) and handled by the caller.
+
+// Digits of value in base (2..36), most significant first.
+std::u16string DecToBase(double value, std::int16_t base);
+// Product 1 * 2 * ... * floor(value); 1 for values below 1; overflow from 171 on.
+double Factorial(double value);
+// Physical constant 1..41; 0 for any other index.
+double PhysConst(std::int16_t index);
+
+class RandomGenerator;
+// A whole number from lower to upper inclusive, each with equal chance; draws once.
+std::int32_t RandomInt(RandomGenerator& random, std::int32_t lower, std::int32_t upper);
+
+} // namespace sw

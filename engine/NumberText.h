@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace sw {
+
+// The number-to-text rule: at most 15 significant digits; positional form for decimal
+// exponents -4 to 14, otherwise mantissa, "E", sign and at least two exponent digits;
+// trailing fraction zeros dropped; zero (also negative zero) is "0".
+std::u16string NumberToText(double value, std::u16string_view decimalSeparator = u".");
+
+} // namespace sw
