@@ -1,0 +1,33 @@
+# The program icon is drawn once, as SVG, beside the About box that shows it; the
+# hicolor theme gets it under the application id, plus PNG renderings for desktops
+# and menus that do not scale SVG icons themselves.
+set(SW_ICON_SVG ${PROJECT_SOURCE_DIR}/windows/about/sumwright.svg)
+set(SW_ICON_SIZES 16 24 32 48 64 128 256)
+
+if(NOT EXISTS ${SW_ICON_SVG})
+  message(WARNING "Program icon ${SW_ICON_SVG} not found; the install tree will lack it")
+  return()
+endif()
+
+install(FILES ${SW_ICON_SVG} RENAME ${SW_APP_ID}.svg
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+
+find_program(SW_RSVG_CONVERT rsvg-convert)
+if(NOT SW_RSVG_CONVERT)
+  message(STATUS "rsvg-convert (librsvg2-bin) not found: installing the SVG icon only")
+  return()
+endif()
+
+set(pngs)
+foreach(size IN LISTS SW_ICON_SIZES)
+  set(png ${CMAKE_CURRENT_BINARY_DIR}/icons/${size}/${SW_APP_ID}.png)
+  add_custom_command(OUTPUT ${png}
+    COMMAND ${CMAKE_COMMAND} -E make_directory icons/${size}
+    COMMAND ${SW_RSVG_CONVERT} -w ${size} -h ${size} -o ${png} ${SW_ICON_SVG}
+    DEPENDS ${SW_ICON_SVG}
+    WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR} VERBATIM)
+  list(APPEND pngs ${png})
+  install(FILES ${png}
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+endforeach()
+add_custom_target(sw_icons ALL DEPENDS ${pngs})

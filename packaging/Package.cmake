@@ -1,0 +1,29 @@
+# `cpack -G DEB` in the build folder makes sumwright_<version>_<arch>.deb. The library
+# dependencies are read from the binaries by dpkg-shlibdeps (package dpkg-dev).
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME sumwright)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "The Sumwright developers")
+set(CPACK_PACKAGE_CONTACT "Sumwright developers <maintainers@sumwright.example.org>")
+set(CPACK_PACKAGE_HOMEPAGE_URL ${SW_HOMEPAGE})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "desktop calculator for mathematical expressions")
+set(CPACK_PACKAGE_DESCRIPTION
+  "Sumwright evaluates an expression typed in one line: arithmetic with brackets,\n"
+  "powers and absolute-value bars, 136 function and constant names, 41 physical\n"
+  "constants and 25 user variables that are kept between runs, in degrees or\n"
+  "radians. The package also holds sumwright-eval, which runs the same Evaluate\n"
+  "command from a terminal or a script.")
+string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION math)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Qt loads its platform plugins at run time, so no binary links them. The X11 one comes
+# with libqt6gui6, which the binaries do link; the native Wayland one is separate.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, hicolor-icon-theme")
+
+# Only binary packages: a source package would sweep up build folders.
+set(CPACK_SOURCE_GENERATOR "")
+include(CPack)

@@ -1,0 +1,62 @@
+#!/bin/sh
+# Usage: install_tree.sh CMAKE BUILD_DIR PROGRAM...
+# Installs the build into a temporary root, as the package does (prefix /usr), and
+# checks that the desktop files are there and refer to each other by the right names.
+set -u
+cmake=$1 build=$2; shift 2
+id=org.sumwright.Sumwright
+tmp=$(mktemp -d "${TMPDIR:-/tmp}/sw-install.XXXXXX") || exit 1
+trap 'rm -rf "$tmp"' EXIT
+status=0
+fail() { echo "FAIL: $*"; status=1; }
+
+if ! DESTDIR="$tmp" "$cmake" --install "$build" --prefix /usr >"$tmp/install.log" 2>&1; then
+  cat "$tmp/install.log"; echo "FAIL: cmake --install"; exit 1
+fi
+root=$tmp/usr
+outside=$(find "$tmp" -mindepth 1 -maxdepth 1 ! -name usr ! -name install.log)
+[ -z "$outside" ] || fail "files installed outside the prefix: $outside"
+
+for program in "$@"; do
+  [ -x "$root/bin/$program" ] || fail "bin/$program is missing"
+done
+
+desktop=$root/share/applications/$id.desktop
+if [ -f "$desktop" ]; then
+  icon=$(sed -n 's/^Icon=//p' "$desktop")
+  [ "$icon" = "$id" ] || fail "Icon=$icon is not the application id"
+  exec=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
+  [ -x "$root/bin/$exec" ] || fail "Exec=$exec names no installed program"
+else
+  fail "share/applications/$id.desktop is missing"
+fi
+
+svg=$root/share/icons/hicolor/scalable/apps/$id.svg
+[ -f "$svg" ] || fail "the scalable icon $id.svg is missing"
+# A PNG's width and height are the big-endian words at bytes 16 and 20.
+for png in "$root"/share/icons/hicolor/*x*/apps/"$id".png; do
+  [ -f "$png" ] || continue
+  size=$(basename "$(dirname "$(dirname "$png")")")
+  got=$(od -An -tu1 -j16 -N8 "$png" | awk '{ printf "%dx%d", $3*256+$4, $7*256+$8 }')
+  [ "$got" = "$size" ] || fail "$png is $got, not $size"
+done
+
+metainfo=$root/share/metainfo/$id.metainfo.xml
+if [ -f "$metainfo" ]; then
+  grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" \
+    || fail "the metainfo does not launch $id.desktop"
+else
+  fail "share/metainfo/$id.metainfo.xml is missing"
+fi
+
+for page in sumwright-eval sumwright; do
+  man=$root/share/man/man1/$page.1.gz
+  if [ ! -f "$man" ]; then fail "share/man/man1/$page.1.gz is missing"; continue; fi
+  if command -v groff >/dev/null 2>&1; then
+    warnings=$(gzip -dc "$man" | groff -man -ww -z -Tutf8 2>&1)
+    [ -z "$warnings" ] || fail "$page.1 does not format cleanly: $warnings"
+  fi
+done
+
+[ $status -eq 0 ] && echo "install tree complete: $(find "$root" -type f | wc -l) files"
+exit $status

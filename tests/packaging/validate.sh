@@ -1,0 +1,21 @@
+#!/bin/sh
+# Usage: validate.sh desktop|metainfo FILE
+# Fails on any error or warning of the freedesktop or AppStream validator; hints and
+# pedantic remarks are left to the validators' authors' taste.
+set -u
+kind=$1 file=$2
+case $kind in
+  desktop)  tool=desktop-file-validate; set -- desktop-file-validate "$file" ;;
+  metainfo) tool=appstreamcli; set -- appstreamcli validate --no-net --no-color "$file" ;;
+  *) echo "unknown kind $kind" >&2; exit 2 ;;
+esac
+if ! command -v "$tool" >/dev/null 2>&1; then
+  echo "SKIP: $tool is not installed (Debian: desktop-file-utils, appstream)"
+  exit 77
+fi
+out=$("$@" 2>&1); status=$?
+printf '%s\n' "$out"
+[ "$status" -eq 0 ] || { echo "FAIL: $tool exited with $status"; exit 1; }
+if printf '%s\n' "$out" | grep -Eq '(^|[[:space:]])(E|W|error|warning):'; then
+  echo "FAIL: $tool reported problems"; exit 1
+fi
