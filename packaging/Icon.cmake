@@ -1,7 +1,7 @@
 # The program icon is drawn once, as SVG, beside the About box that shows it; the
 # hicolor theme gets it under the application id, plus PNG renderings for desktops
 # and menus that do not scale SVG icons themselves.
-set(SW_ICON_SVG ${PROJECT_SOURCE_DIR}/windows/about/sumwright.svg)
+set(SW_ICON_SVG ${PROJECT_SOURCE_DIR}/windows/about/pictures/sumwright.svg)
 set(SW_ICON_SIZES 16 24 32 48 64 128 256)
 
 if(NOT EXISTS ${SW_ICON_SVG})
