@@ -48,6 +48,11 @@ if [ -f "$metainfo" ]; then
 else
   fail "share/metainfo/$id.metainfo.xml is missing"
 fi
+# Checks the metadata against the desktop entry and icons that sit beside it.
+if command -v appstreamcli >/dev/null 2>&1; then
+  out=$(appstreamcli validate-tree --no-net --no-color "$tmp" 2>&1) \
+    || fail "appstreamcli validate-tree: $out"
+fi
 
 for page in sumwright-eval sumwright; do
   man=$root/share/man/man1/$page.1.gz
