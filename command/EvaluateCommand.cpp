@@ -1,0 +1,13 @@
+#include "EvaluateCommand.h"
+
+#include "Evaluator.h"
+#include "Text.h"
+
+namespace sw {
+
+double RunEvaluateCommand(Evaluator& evaluator, std::u16string_view fieldText, RandomGenerator& random) {
+    const std::u16string prepared = PrepareExpression(UpperCase(fieldText), random);
+    return evaluator.Evaluate(prepared, false);
+}
+
+} // namespace sw

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace sw {
+
+class Evaluator;
+class RandomGenerator;
+
+// Rewrites an upper-cased field text into the engine's form: blanks removed, a leading
+// point completed, brackets, bars, exponential notation, bare names and variable letters
+// made explicit. Its only other effect: `random` ends up reseeded from its clock source.
+// Any length is rewritten by the same rules (positions are not limited to 16 bits).
+std::u16string PrepareExpression(std::u16string_view text, RandomGenerator& random);
+
+// Whether the character at MidSpot (counted from 1) is a user-variable letter standing
+// alone between operators or brackets. False for any position outside the text.
+bool CheckIfVariable(std::u16string_view EvalTemp, int MidSpot);
+
+// The Evaluate command apart from the window: upper-cases fieldText, rewrites it and hands
+// it to evaluator.Evaluate(text, false), whose value is returned (callers may ignore it).
+double RunEvaluateCommand(Evaluator& evaluator, std::u16string_view fieldText, RandomGenerator& random);
+
+} // namespace sw
