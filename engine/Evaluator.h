@@ -5,8 +5,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace sw {
 
@@ -22,9 +24,19 @@ struct EvaluatorContext {
     std::u16string decimalSeparator = u".";                // for the number-to-text rule
 };
 
+// Positions inside the engine are 16-bit, so a longer text is not evaluated (Evaluate
+// shows "Error" and records ErrArithmetic).
+inline constexpr std::size_t kMaxExpressionLength = 32767;
+// The deepest nesting of brackets (or function applications) a text of that length can
+// hold; the evaluation sets no lower limit and sizes its stack for it.
+inline constexpr int kMaxNestingDepth = static_cast<int>(kMaxExpressionLength / 2);
+
 class Evaluator {
 public:
     explicit Evaluator(EvaluatorContext context);
+    ~Evaluator();
+    Evaluator(Evaluator&&) noexcept;
+    Evaluator& operator=(Evaluator&&) noexcept;
 
     // Stores the normalised form: spaces removed, upper case, every "." made ",".
     void Expression(std::u16string_view NewExpr);
@@ -37,20 +49,56 @@ public:
     // error text to the result sink. Returns the last value whatever the error code.
     double Evaluate(std::u16string_view Expressn, bool Silent);
 
+    // Replaces the first occurrence again and again, searching from the start each time.
     static std::u16string ReplaceText(std::u16string_view SourceText, std::u16string_view StrToReplace,
                                       std::u16string_view StrToInsert);
 
     EvaluatorContext& Context() { return context_; }
 
 private:
+    using Text = std::u16string_view; // always a view into expression_
+
+    // Where SplitTopLevel stopped: pieces start at operators before lastStart, and the
+    // piece from lastStart runs to the end of the text.
+    struct Pieces {
+        Text text;
+        std::size_t lastStart;
+    };
+
+    static void RemoveSpaces(std::u16string_view text, std::u16string& out);
+    double EvalTop();
+    double EvalOnLargeStack(int depth);
+    double EvalSum(Text text);
+    Pieces SplitTopLevel(Text text, char16_t op1, char16_t op2);
+    std::size_t NextPieceEnd(const Pieces& pieces, std::size_t start, char16_t op1, char16_t op2);
+    std::size_t FindOperator(Text text, char16_t op1, char16_t op2, bool record);
+    double EvalProduct(Text text);
+    double EvalFactor(Text text, char16_t& op);
+    double EvalOperand(Text& rest);
+    double ReadNumber(Text& text);
+    Text ExtractBracket(Text& text);
+    Text SplitFunction(Text& text, Text& args);
+    double EvalFunction(Text name, Text args);
+
+    void SetError(EvalErrorCode code);
+    std::size_t OffsetOf(Text text) const { return static_cast<std::size_t>(text.data() - expression_.data()); }
+    int MatchBrackets();
+    RandomGenerator& Random();
+
     EvaluatorContext context_;
     bool assigned_ = false;
     std::u16string expression_;
     double lastValue_ = 0.0;
     std::int32_t error_ = 0;
+
+    // For each "(" of expression_ the index of its matching ")", or -1; computed once per
+    // evaluation so that no level rescans a bracket group it skips.
+    std::vector<std::int32_t> match_;
+    std::string scratch_;                       // ASCII form of a literal being read
+    std::unique_ptr<RandomGenerator> ownRandom_; // used when the context hands in none
 };
 
-// The text Evaluate shows for an error code other than 0.
+// The text Evaluate shows for an error code other than 0 (empty for 0).
 std::u16string_view ErrorText(std::int32_t code);
 
 } // namespace sw

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "ArithmeticFailure.h"
+
+#include <cmath>
+#include <cstdint>
+
+// Double operations that raise ArithmeticFailure instead of returning an infinity or a NaN.
+// Every value inside the engine is finite, so a non-finite result means an overflow or a
+// domain error of this very operation. Underflow is no failure.
+namespace sw::checked {
+
+[[noreturn]] inline void Fail() { throw ArithmeticFailure{}; }
+
+inline double Finite(double v) {
+    if (!std::isfinite(v)) Fail();
+    return v;
+}
+
+inline double Add(double a, double b) { return Finite(a + b); }
+inline double Sub(double a, double b) { return Finite(a - b); }
+inline double Mul(double a, double b) { return Finite(a * b); }
+inline double Div(double a, double b) {
+    if (b == 0.0) Fail(); // 0/0 included
+    return Finite(a / b);
+}
+inline double Sqrt(double x) {
+    if (x < 0.0) Fail();
+    return std::sqrt(x);
+}
+inline double Ln(double x) {
+    if (x <= 0.0) Fail();
+    return std::log(x);
+}
+inline double Exp(double x) { return Finite(std::exp(x)); }
+
+// The real power: no result for a negative base with a non-whole exponent or for a zero
+// base with a negative exponent; 0^0 is 1.
+inline double Pow(double base, double exponent) {
+    if (base < 0.0 && std::trunc(exponent) != exponent) Fail();
+    if (base == 0.0 && exponent < 0.0) Fail();
+    return Finite(std::pow(base, exponent));
+}
+
+// Whole-number conversions with rounding to nearest, ties to even; out of range fails.
+inline std::int16_t ToInt16(double v) {
+    const double r = std::nearbyint(v);
+    if (!(r >= -32768.0 && r <= 32767.0)) Fail();
+    return static_cast<std::int16_t>(r);
+}
+inline std::int32_t ToInt32(double v) {
+    const double r = std::nearbyint(v);
+    if (!(r >= -2147483648.0 && r <= 2147483647.0)) Fail();
+    return static_cast<std::int32_t>(r);
+}
+
+} // namespace sw::checked

@@ -1,0 +1,376 @@
+#include "Evaluator.h"
+
+#include "ArithmeticFailure.h"
+#include "CheckedMath.h"
+#include "DecimalText.h"
+#include "NumberText.h"
+#include "RandomGenerator.h"
+
+#include <pthread.h>
+
+namespace sw {
+namespace {
+
+constexpr std::int32_t Code(EvalErrorCode code) { return static_cast<std::int32_t>(code); }
+bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+
+// Up to this bracket depth the evaluation runs on the caller's stack; deeper texts get a
+// thread of their own whose stack is sized for their depth.
+constexpr int kDirectDepth = 64;
+#if defined(__SANITIZE_ADDRESS__)
+constexpr std::size_t kStackPerLevel = 8192; // instrumented frames are several times larger
+#else
+constexpr std::size_t kStackPerLevel = 2048;
+#endif
+constexpr std::size_t kStackBase = 1u << 20;
+
+} // namespace
+
+Evaluator::Evaluator(EvaluatorContext context) : context_(std::move(context)) {}
+Evaluator::~Evaluator() = default;
+Evaluator::Evaluator(Evaluator&&) noexcept = default;
+Evaluator& Evaluator::operator=(Evaluator&&) noexcept = default;
+
+void Evaluator::RemoveSpaces(std::u16string_view text, std::u16string& out) {
+    for (char16_t c : text) {
+        if (c != u' ') out += c;
+    }
+}
+
+void Evaluator::Expression(std::u16string_view NewExpr) {
+    // The same as ReplaceText(UpperCase(RemoveSpaces(NewExpr)), ".", ","), in one buffer.
+    expression_.clear();
+    RemoveSpaces(NewExpr, expression_);
+    for (char16_t& c : expression_) {
+        if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - (u'a' - u'A'));
+        else if (c == u'.') c = u',';
+    }
+}
+
+double Evaluator::Result() {
+    error_ = 0;
+    double value = 0.0;
+    if (expression_.size() > kMaxExpressionLength) {
+        error_ = Code(EvalErrorCode::ErrArithmetic);
+    } else {
+        const int depth = MatchBrackets();
+        value = depth <= kDirectDepth ? EvalTop() : EvalOnLargeStack(depth);
+    }
+    lastValue_ = value;
+    assigned_ = error_ == 0;
+    return value;
+}
+
+double Evaluator::EvalTop() {
+    try {
+        return EvalSum(expression_);
+    } catch (const ArithmeticFailure&) {
+        SetError(EvalErrorCode::ErrArithmetic);
+        return 0.0;
+    }
+}
+
+double Evaluator::EvalOnLargeStack(int depth) {
+    struct Job {
+        Evaluator* self;
+        double value;
+    } job{this, 0.0};
+    auto run = [](void* arg) -> void* {
+        auto* j = static_cast<Job*>(arg);
+        j->value = j->self->EvalTop();
+        return nullptr;
+    };
+    pthread_attr_t attr;
+    pthread_t thread;
+    bool started = false;
+    if (pthread_attr_init(&attr) == 0) {
+        const std::size_t size = kStackBase + static_cast<std::size_t>(depth) * kStackPerLevel;
+        started = pthread_attr_setstacksize(&attr, size) == 0 && pthread_create(&thread, &attr, run, &job) == 0;
+        pthread_attr_destroy(&attr);
+    }
+    if (!started) {
+        // Without a stack deep enough the text cannot be evaluated safely.
+        SetError(EvalErrorCode::ErrArithmetic);
+        return 0.0;
+    }
+    pthread_join(thread, nullptr);
+    return job.value;
+}
+
+double Evaluator::Evaluate(std::u16string_view Expressn, bool Silent) {
+    Expression(Expressn);
+    const double value = Result();
+    if (!Silent && context_.resultSink) {
+        if (error_ == 0) context_.resultSink(NumberToText(value, context_.decimalSeparator));
+        else context_.resultSink(ErrorText(error_));
+    }
+    return lastValue_;
+}
+
+std::u16string Evaluator::ReplaceText(std::u16string_view SourceText, std::u16string_view StrToReplace,
+                                      std::u16string_view StrToInsert) {
+    std::u16string work(SourceText);
+    if (StrToReplace.empty() || StrToReplace == StrToInsert) return work;
+    const std::size_t r = StrToReplace.size();
+    if (StrToInsert.find(StrToReplace) != std::u16string_view::npos) {
+        // Searching from the start again would find the inserted text forever; replace each
+        // occurrence of the source once, from left to right, instead.
+        std::u16string out;
+        std::size_t from = 0;
+        for (std::size_t p = work.find(StrToReplace); p != std::u16string::npos; p = work.find(StrToReplace, from)) {
+            out.append(work, from, p - from).append(StrToInsert);
+            from = p + r;
+        }
+        return out.append(work, from);
+    }
+    if (r == 1) {
+        // A single character cannot reappear from an insert that lacks it: one pass suffices.
+        std::u16string out;
+        out.reserve(work.size());
+        for (char16_t c : work) {
+            if (c == StrToReplace[0]) out.append(StrToInsert);
+            else out += c;
+        }
+        return out;
+    }
+    // Text before a replacement held no occurrence, so the next search from the start can
+    // only find one that reaches into the inserted text or lies beyond it.
+    std::size_t from = 0;
+    for (std::size_t p = work.find(StrToReplace); p != std::u16string::npos; p = work.find(StrToReplace, from)) {
+        work.replace(p, r, StrToInsert);
+        from = p >= r - 1 ? p - (r - 1) : 0;
+    }
+    return work;
+}
+
+void Evaluator::SetError(EvalErrorCode code) {
+    if (error_ != Code(EvalErrorCode::ErrDecimalSeparator)) error_ = Code(code);
+}
+
+int Evaluator::MatchBrackets() {
+    // match_ doubles as the stack of open brackets: an open "(" holds the index of the one
+    // opened before it until its ")" comes.
+    const auto n = static_cast<std::int32_t>(expression_.size());
+    match_.resize(static_cast<std::size_t>(n));
+    std::int32_t top = -1;
+    int open = 0;
+    int deepest = 0;
+    for (std::int32_t i = 0; i < n; ++i) {
+        const char16_t c = expression_[static_cast<std::size_t>(i)];
+        if (c == u'(') {
+            match_[static_cast<std::size_t>(i)] = top;
+            top = i;
+            ++open;
+        } else if (c == u')' && top >= 0) {
+            if (open > deepest) deepest = open;
+            const std::int32_t t = top;
+            top = match_[static_cast<std::size_t>(t)];
+            match_[static_cast<std::size_t>(t)] = i;
+            --open;
+        }
+    }
+    while (top >= 0) {
+        const std::int32_t t = top;
+        top = match_[static_cast<std::size_t>(t)];
+        match_[static_cast<std::size_t>(t)] = -1;
+    }
+    return deepest;
+}
+
+// sum = product {("+" | "-") product}; the pieces are added from the first to the last.
+double Evaluator::EvalSum(Text text) {
+    const Pieces pieces = SplitTopLevel(text, u'+', u'-');
+    double sum = 0.0;
+    std::size_t start = 0;
+    while (start < pieces.lastStart) {
+        const std::size_t end = NextPieceEnd(pieces, start, u'+', u'-');
+        sum = checked::Add(EvalProduct(text.substr(start, end - start)), sum);
+        start = end;
+    }
+    return checked::Add(EvalProduct(text.substr(pieces.lastStart)), sum);
+}
+
+// Runs the whole split before any piece is evaluated, so that a bracket error it records
+// comes before the pieces' own checks, exactly as a list of pieces would have it.
+Evaluator::Pieces Evaluator::SplitTopLevel(Text text, char16_t op1, char16_t op2) {
+    std::size_t start = 0;
+    for (std::size_t p = FindOperator(text, op1, op2, true); p > 0;
+         p = FindOperator(text.substr(start), op1, op2, true)) {
+        start += p - 1;
+    }
+    return {text, start};
+}
+
+std::size_t Evaluator::NextPieceEnd(const Pieces& pieces, std::size_t start, char16_t op1, char16_t op2) {
+    return start + FindOperator(pieces.text.substr(start), op1, op2, false) - 1;
+}
+
+// The 1-based position of the first op1 or op2 outside brackets and after position 1, or 0.
+// A ")" that closes nothing stops the scan (recording ErrBracket when asked to).
+std::size_t Evaluator::FindOperator(Text text, char16_t op1, char16_t op2, bool record) {
+    const std::size_t n = text.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const char16_t c = text[i];
+        if (c == op1 || c == op2) {
+            if (i > 0) return i + 1;
+        } else if (c == u'(') {
+            const std::size_t at = OffsetOf(text) + i;
+            const std::int32_t m = match_[at];
+            // A "(" not closed within this text leaves everything after it inside brackets.
+            if (m < 0 || static_cast<std::size_t>(m) >= OffsetOf(text) + n) return 0;
+            i = static_cast<std::size_t>(m) - OffsetOf(text);
+        } else if (c == u')') {
+            if (record) SetError(EvalErrorCode::ErrBracket);
+            return 0;
+        }
+    }
+    return 0;
+}
+
+// product = factor {("*" | "/") factor}; any arithmetic failure makes the whole product 0.
+double Evaluator::EvalProduct(Text text) {
+    if (error_ != 0) return 0.0;
+    try {
+        const Pieces pieces = SplitTopLevel(text, u'*', u'/');
+        double acc = 0.0;
+        char16_t op = 0;
+        auto combine = [&acc, &op](double v) {
+            switch (op) {
+            case u'+': acc = checked::Add(acc, v); break;
+            case u'*': acc = checked::Mul(acc, v); break;
+            case u'/': acc = checked::Div(acc, v); break;
+            default: break; // no factor has set an operator yet
+            }
+        };
+        std::size_t start = 0;
+        while (start < pieces.lastStart) {
+            const std::size_t end = NextPieceEnd(pieces, start, u'*', u'/');
+            combine(EvalFactor(text.substr(start, end - start), op));
+            start = end;
+        }
+        combine(EvalFactor(text.substr(pieces.lastStart), op));
+        return acc;
+    } catch (const ArithmeticFailure&) {
+        SetError(EvalErrorCode::ErrArithmetic);
+        return 0.0;
+    }
+}
+
+// factor = ["-" | "+" | "*" | "/"] operand ["^" operand]. A leading "-" negates the power
+// as a whole, which is why -2^2 is -4.
+double Evaluator::EvalFactor(Text text, char16_t& op) {
+    if (error_ != 0) return 0.0;
+    op = u'+';
+    Text rest = text;
+    bool negative = false;
+    if (!rest.empty()) {
+        const char16_t c = rest.front();
+        if (c == u'-') {
+            negative = true;
+            rest.remove_prefix(1);
+        } else if (c == u'+' || c == u'*' || c == u'/') {
+            op = c;
+            rest.remove_prefix(1);
+        }
+    }
+    const double base = EvalOperand(rest);
+    double value = base;
+    if (!rest.empty()) {
+        const char16_t nextop = rest.front();
+        rest.remove_prefix(1);
+        // The second operand is evaluated whatever the character before it was.
+        const double exponent = EvalOperand(rest);
+        if (nextop == u'^') {
+            try {
+                value = checked::Pow(base, exponent);
+            } catch (const ArithmeticFailure&) {
+                SetError(EvalErrorCode::ErrArithmetic);
+                return 0.0;
+            }
+        } else {
+            SetError(EvalErrorCode::ErrSignOrBracket);
+            value = 0.0;
+        }
+    }
+    if (!rest.empty()) SetError(EvalErrorCode::ErrSyntax);
+    return negative ? -value : value;
+}
+
+// operand = "(" sum ")" | literal | name "(" argument ")"; the first character decides.
+double Evaluator::EvalOperand(Text& rest) {
+    if (!rest.empty() && IsDigit(rest.front())) return ReadNumber(rest);
+    if (!rest.empty() && rest.front() == u'(') return EvalSum(ExtractBracket(rest));
+    Text args;
+    const Text name = SplitFunction(rest, args);
+    return EvalFunction(name, args);
+}
+
+// literal = digit {digit} ["," {digit}]; a second "," is an error and stays in the text.
+double Evaluator::ReadNumber(Text& text) {
+    scratch_.clear();
+    bool seen = false;
+    std::size_t i = 0;
+    for (; i < text.size(); ++i) {
+        const char16_t c = text[i];
+        if (IsDigit(c)) {
+            scratch_ += static_cast<char>(c);
+        } else if (c == u',') {
+            if (seen) {
+                SetError(EvalErrorCode::ErrDecimalSeparator);
+                break;
+            }
+            seen = true;
+            scratch_ += '.';
+        } else {
+            break;
+        }
+    }
+    text.remove_prefix(i);
+    return ParseDecimal(scratch_);
+}
+
+// The text inside the "(" at the front and its matching ")"; text keeps what follows.
+Evaluator::Text Evaluator::ExtractBracket(Text& text) {
+    const std::size_t at = OffsetOf(text);
+    const std::int32_t m = match_[at];
+    if (m < 0 || static_cast<std::size_t>(m) >= at + text.size()) {
+        SetError(EvalErrorCode::ErrBracket);
+        return text.substr(0, 0);
+    }
+    const std::size_t close = static_cast<std::size_t>(m) - at;
+    const Text inside = text.substr(1, close - 1);
+    text.remove_prefix(close + 1);
+    return inside;
+}
+
+// The name before the first "(" of text; args gets the bracket's contents.
+Evaluator::Text Evaluator::SplitFunction(Text& text, Text& args) {
+    const std::size_t p = text.find(u'(');
+    if (p == Text::npos) {
+        SetError(EvalErrorCode::ErrSyntax);
+        return {};
+    }
+    const Text name = text.substr(0, p);
+    text.remove_prefix(p);
+    args = ExtractBracket(text);
+    return name;
+}
+
+RandomGenerator& Evaluator::Random() {
+    if (context_.random) return *context_.random;
+    if (!ownRandom_) ownRandom_ = std::make_unique<RandomGenerator>();
+    return *ownRandom_;
+}
+
+std::u16string_view ErrorText(std::int32_t code) {
+    switch (static_cast<EvalErrorCode>(code)) {
+    case EvalErrorCode::None: return u"";
+    case EvalErrorCode::ErrDecimalSeparator: return u"Error: decimal separator placement";
+    case EvalErrorCode::ErrSyntax: return u"Error: wrong syntax";
+    case EvalErrorCode::ErrSignOrBracket: return u"Error: sign or bracket placement";
+    case EvalErrorCode::ErrBracket: return u"Error: bracket placement";
+    default: return u"Error";
+    }
+}
+
+} // namespace sw
