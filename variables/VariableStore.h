@@ -25,10 +25,15 @@ public:
     // Whether reading found the store unusable (unreadable file, broken format); the
     // sentence for the user, else empty.
     virtual QString ReadProblem() = 0;
+    // Whether key holds a text at all. A missing key answers the default, so two different
+    // defaults tell it apart; stores that can say it directly override this.
+    virtual bool Contains(const QString& key) { return Read(key, QStringLiteral("0")) == Read(key, QStringLiteral("1")); }
 };
 
 // The per-user store: QSettings in native format (on Linux the file QM_Sumwright.conf
-// under $XDG_CONFIG_HOME, default ~/.config).
+// under $XDG_CONFIG_HOME, default ~/.config; on Windows HKCU\Software\QM_Sumwright).
+// Needs no QCoreApplication. Within one process the file's directory is fixed by the first
+// QSettings use, so set XDG_CONFIG_HOME (or QSettings::setPath) before that.
 std::unique_ptr<SettingsStore> OpenUserSettingsStore();
 
 struct LoadReport {
@@ -40,7 +45,10 @@ struct SaveReport {
     QString storeProblem; // the store could not be written; empty when it was
 };
 
-// Reads the 25 keys in VariableLetters order into vars; a missing key reads as "0".
+// Reads the 25 keys in VariableLetters order into vars; a missing key reads as "0". A key
+// that holds no number leaves its variable as it was and the rest are still read, so that
+// one bad text does not cost the others (the next save writes all 25). When the store
+// itself is unusable, only keys actually present are taken.
 LoadReport LoadVariables(UserVariables& vars, SettingsStore& store, const QLocale& locale = QLocale::system());
 // Writes all 25 keys in VariableLetters order by the number-to-text rule.
 SaveReport SaveVariables(const UserVariables& vars, SettingsStore& store, const QLocale& locale = QLocale::system());
