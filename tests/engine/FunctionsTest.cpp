@@ -1,0 +1,347 @@
+#include "EngineFixture.h"
+#include "FunctionNames.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+using sw::AngleUnit;
+using sw::EvalErrorCode;
+using swtest::EngineFixture;
+
+constexpr std::int32_t Code(EvalErrorCode c) { return static_cast<std::int32_t>(c); }
+const double P15 = std::bit_cast<double>(0x400921FB54442D11ULL);
+const double Q1 = std::atan(1.0);
+
+struct NameRow {
+    const char* name;
+    const char* arg;
+    AngleUnit unit;
+    double expected;
+    double tolerance; // 0: the value must be exactly this Double
+};
+
+// Every name in the order of the reference tables, each with a value that tells its
+// operation apart from the others.
+TEST(EvalFunction, EveryNameGivesItsValue) {
+    const AngleUnit D = AngleUnit::Degrees, R = AngleUnit::Radians;
+    const double sh1 = std::sinh(1.0), ch1 = std::cosh(1.0);
+    const std::vector<NameRow> rows = {
+        {"ABS", "0-2.5", D, 2.5, 0},
+        {"ATN", "1", R, Q1, 0},
+        {"ATG", "1", D, (Q1 * 180) / P15, 0},
+        {"ATAN", "0-1", R, -Q1, 0},
+        {"ARCTAN", "1", R, Q1, 0},
+        {"CIEL", "2.1", D, 3, 0},
+        {"COS", "60", D, std::cos((60 * P15) / 180), 0},
+        {"EXP", "1", D, std::exp(1.0), 0},
+        {"FAC", "5", D, 120, 0},
+        {"FACT", "4.9", D, 24, 0},
+        {"FACTORIAL", "0", D, 1, 0},
+        {"FLOOR", "0-2.5", D, -3, 0},
+        {"INT", "0-2.5", D, -2, 0},
+        {"INTEGER", "2.7", D, 2, 0},
+        {"LOG", "100", D, std::log(100.0) / std::log(10.0), 0},
+        {"LN", "1", D, 0, 0},
+        {"SGN", "0-7", D, -1, 0},
+        {"SIGN", "3", D, 1, 0},
+        {"SIN", "30", D, std::sin((30 * P15) / 180), 0},
+        {"SQR", "16", D, 4, 0},
+        {"SQRT", "2", D, std::sqrt(2.0), 0},
+        {"TAN", "45", D, std::tan((45 * P15) / 180), 0},
+        {"TG", "1", R, std::tan(1.0), 0},
+        {"TANGENT", "1", R, std::tan(1.0), 0},
+        {"BASE2", "10", D, 1010, 0},
+        {"BASE3", "10", D, 101, 0},
+        {"BASE4", "10", D, 22, 0},
+        {"BASE5", "10", D, 20, 0},
+        {"BASE6", "10", D, 14, 0},
+        {"BASE7", "10", D, 13, 0},
+        {"BASE8", "64", D, 100, 0},
+        {"BASE9", "80", D, 88, 0},
+        {"SEC", "60", D, 1 / std::cos((60 * P15) / 180), 0},
+        {"COSEC", "30", D, 1 / std::sin((30 * P15) / 180), 0},
+        {"COSC", "1", R, 1 / std::sin(1.0), 0},
+        {"CSC", "1", R, 1 / std::sin(1.0), 0},
+        {"COTAN", "45", D, 1 / std::tan((45 * P15) / 180), 0},
+        {"COTG", "1", R, 1 / std::tan(1.0), 0},
+        {"CTG", "1", R, 1 / std::tan(1.0), 0},
+        {"ARCSIN", "0.5", D, 30, 1e-12},
+        {"ASIN", "1", R, 2 * Q1, 0},
+        {"ARCCOS", "0.5", D, 60, 1e-12},
+        {"ACOS", "0-1", R, 4 * Q1, 0},
+        {"ARCSEC", "2", D, 60, 1e-12},
+        {"ASEC", "1", D, 0, 0},
+        {"ASC", "0-1", D, 180, 0},
+        {"ARCCOSEC", "2", D, 30, 1e-12},
+        {"ACOSEC", "1", D, 90, 0},
+        {"ACSC", "0-1", D, -90, 0},
+        {"ACOSC", "0-1", R, -2 * Q1, 0},
+        {"ARCCOTAN", "1", D, 45, 1e-12},
+        {"ACOTAN", "0-1", D, -45, 1e-12},
+        {"ACOTG", "2", R, std::atan(0.5), 0},
+        {"ACTG", "2", R, std::atan(0.5), 0},
+        {"ACOT", "2", R, std::atan(0.5), 0},
+        {"HSIN", "1", D, sh1, 1e-15},
+        {"SINH", "1", R, sh1, 1e-15},
+        {"HCOS", "1", D, ch1, 1e-15},
+        {"COSH", "1", R, ch1, 1e-15},
+        {"HTAN", "1", D, std::tanh(1.0), 1e-15},
+        {"TANH", "1", D, std::tanh(1.0), 1e-15},
+        {"HSEC", "1", D, 1 / ch1, 1e-15},
+        {"SECH", "1", D, 1 / ch1, 1e-15},
+        {"HCOSEC", "1", D, 1 / sh1, 1e-15},
+        {"HCSC", "1", D, 1 / sh1, 1e-15},
+        {"HCOSC", "1", D, 1 / sh1, 1e-15},
+        {"COSECH", "1", D, 1 / sh1, 1e-15},
+        {"CSCH", "1", D, 1 / sh1, 1e-15},
+        {"COSCH", "1", D, 1 / sh1, 1e-15},
+        {"HCOTAN", "1", D, ch1 / sh1, 1e-15},
+        {"HCOTG", "1", D, ch1 / sh1, 1e-15},
+        {"HCTG", "1", D, ch1 / sh1, 1e-15},
+        {"HCTAN", "1", D, ch1 / sh1, 1e-15},
+        {"COTANH", "1", D, ch1 / sh1, 1e-15},
+        {"COTGH", "1", D, ch1 / sh1, 1e-15},
+        {"CTGH", "1", D, ch1 / sh1, 1e-15},
+        {"CTANH", "1", D, ch1 / sh1, 1e-15},
+        {"HARCSIN", "1", D, std::asinh(1.0), 1e-15},
+        {"HASIN", "1", D, std::asinh(1.0), 1e-15},
+        {"ARCSINN", "1", D, std::asinh(1.0), 1e-15},
+        {"ASINN", "1", D, std::asinh(1.0), 1e-15},
+        {"HARCCOS", "2", D, std::acosh(2.0), 1e-15},
+        {"HACOS", "2", D, std::acosh(2.0), 1e-15},
+        {"ARCCOSH", "2", D, std::acosh(2.0), 1e-15},
+        {"ACOSH", "2", D, std::acosh(2.0), 1e-15},
+        {"HARCTAN", "0.5", D, std::atanh(0.5), 1e-15},
+        {"HATAN", "0.5", D, std::atanh(0.5), 1e-15},
+        {"HATG", "0.5", D, std::atanh(0.5), 1e-15},
+        {"HATN", "0.5", D, std::atanh(0.5), 1e-15},
+        {"ARCTANH", "0.5", D, std::atanh(0.5), 1e-15},
+        {"ATANH", "0.5", D, std::atanh(0.5), 1e-15},
+        {"ATGH", "0.5", D, std::atanh(0.5), 1e-15},
+        {"ATNH", "0.5", D, std::atanh(0.5), 1e-15},
+        {"HARCSEC", "0.5", D, std::acosh(2.0), 1e-15},
+        {"HASEC", "0.5", D, std::acosh(2.0), 1e-15},
+        {"HASC", "0.5", D, std::acosh(2.0), 1e-15},
+        {"HARCSC", "0.5", D, std::acosh(2.0), 1e-15},
+        {"ARCSECH", "0.5", D, std::acosh(2.0), 1e-15},
+        {"ASECH", "0.5", D, std::acosh(2.0), 1e-15},
+        {"ASCH", "0.5", D, std::acosh(2.0), 1e-15},
+        {"ARCSCH", "0.5", D, std::acosh(2.0), 1e-15},
+        {"HARCCOSEC", "0.5", D, std::asinh(2.0), 1e-15},
+        {"HACOSEC", "0.5", D, std::asinh(2.0), 1e-15},
+        {"HACSC", "0.5", D, std::asinh(2.0), 1e-15},
+        {"HACOSC", "0.5", D, std::asinh(2.0), 1e-15},
+        {"HARCCSC", "0.5", D, std::asinh(2.0), 1e-15},
+        {"ACOSECH", "0.5", D, std::asinh(2.0), 1e-15},
+        {"ACSCH", "0.5", D, std::asinh(2.0), 1e-15},
+        {"ACOSCH", "0.5", D, std::asinh(2.0), 1e-15},
+        {"ARCCSCH", "0.5", D, std::asinh(2.0), 1e-15},
+        {"HARCCOTAN", "2", D, std::atanh(0.5), 1e-15},
+        {"HACOTAN", "2", D, std::atanh(0.5), 1e-15},
+        {"HACTG", "2", D, std::atanh(0.5), 1e-15},
+        {"HACOTG", "2", D, std::atanh(0.5), 1e-15},
+        {"HARCCTG", "2", D, std::atanh(0.5), 1e-15},
+        {"ARCCOTANH", "2", D, std::atanh(0.5), 1e-15},
+        {"ACOTANH", "2", D, std::atanh(0.5), 1e-15},
+        {"ACTGH", "2", D, std::atanh(0.5), 1e-15},
+        {"ACOTGH", "2", D, std::atanh(0.5), 1e-15},
+        {"ARCCTGH", "2", D, std::atanh(0.5), 1e-15},
+        {"TIMER", "0", D, 13 * 3600 + 45 * 60 + 30.25, 0},
+        {"YEAR", "0", D, 2024, 0},
+        {"MONTH", "0", D, 3, 0},
+        {"DAY", "0", D, 17, 0},
+        {"WEEKDAY", "0", D, 1, 0},
+        {"HOUR", "0", D, 13, 0},
+        {"MINUTE", "0", D, 45, 0},
+        {"SECOND", "0", D, 30, 0},
+        {"PI", "0", D, 3.14159265358979, 0},
+        {"PHI", "0", D, 1.61803398874989, 0},
+        {"E", "0", D, 2.71828182845905, 0},
+        {"CONST", "1", D, 299792458, 0},
+    };
+    // The four random names are checked by RandomFunctions below; they complete the 136.
+    ASSERT_EQ(rows.size() + 4, 136u);
+
+    EngineFixture f;
+    for (const NameRow& r : rows) {
+        f.unit = r.unit;
+        const std::string expr = std::string(r.name) + "(" + r.arg + ")";
+        const double v = f.Value(expr);
+        EXPECT_EQ(f.evaluator.Error(), 0) << expr;
+        if (r.tolerance == 0) EXPECT_EQ(v, r.expected) << expr;
+        else EXPECT_NEAR(v, r.expected, r.tolerance * std::fabs(r.expected)) << expr;
+    }
+}
+
+TEST(EvalFunction, NameTableHoldsEachNameOnce) {
+    const auto table = sw::FunctionTable();
+    EXPECT_EQ(table.size(), 136u + 25u);
+    for (const sw::Function& fn : table) EXPECT_EQ(sw::FindFunction(fn.name), &fn) << swtest::Ascii(fn.name);
+    EXPECT_EQ(sw::FindFunction(u"BASE10"), nullptr);
+    EXPECT_EQ(sw::FindFunction(u"sin"), nullptr);
+}
+
+TEST(EvalFunction, VariableLettersReadTheUserVariables) {
+    EngineFixture f;
+    for (std::size_t i = 0; i < sw::VariableLetters.size(); ++i) f.variables.values[i] = static_cast<double>(i) + 0.5;
+    for (std::size_t i = 0; i < sw::VariableLetters.size(); ++i) {
+        const char upper = static_cast<char>(sw::VariableLetters[i] - 'a' + 'A');
+        EXPECT_EQ(f.Value(std::string(1, upper) + "(0)"), static_cast<double>(i) + 0.5) << upper;
+    }
+    EXPECT_EQ(f.Value("E(0)"), 2.71828182845905); // never a variable
+}
+
+TEST(EvalFunction, DegreeConversionUsesTheFifteenDigitPi) {
+    EngineFixture f;
+    const double sin30 = f.Value("SIN(30)");
+    EXPECT_LT(sin30, 0.5);
+    EXPECT_NEAR(0.5 - sin30, 4.5e-16, 0.2e-16);
+    EXPECT_NEAR(f.Value("COS(90)"), 1.6e-15, 0.1e-15);
+    EXPECT_NEAR(f.Value("TAN(90)"), 6.2e14, 0.1e14);
+    EXPECT_NEAR(f.Value("SEC(90)"), 6.2e14, 0.1e14);
+    EXPECT_EQ(f.evaluator.Error(), 0);
+    EXPECT_EQ(f.Value("ARCSIN(1)"), 90.0);
+    EXPECT_EQ(f.Value("ARCCOS(1)"), 0.0);
+    EXPECT_EQ(f.Value("ARCCOS(0-1)"), 180.0);
+    EXPECT_NEAR(f.Value("ARCCOS(0)") - 90.0, 9e-14, 1e-14);
+    EXPECT_NEAR(f.Value("ATN(1)") - 45.0, 4.5e-14, 0.6e-14);
+    f.unit = AngleUnit::Radians;
+    EXPECT_EQ(f.Value("ARCSIN(1)"), 2 * Q1);
+    EXPECT_EQ(f.Value("SIN(1)"), std::sin(1.0));
+}
+
+struct CodeRow {
+    const char* input;
+    AngleUnit unit;
+    EvalErrorCode code;
+};
+
+TEST(EvalFunction, DomainAndRangeFailuresAreArithmeticErrors) {
+    const AngleUnit D = AngleUnit::Degrees, R = AngleUnit::Radians;
+    using enum EvalErrorCode;
+    const CodeRow rows[] = {
+        {"ARCSIN(1.5)", D, ErrArithmetic},   {"ARCSIN(0-2)", R, ErrArithmetic},  {"ARCSEC(0.5)", D, ErrArithmetic},
+        {"ARCCOSEC(0)", D, ErrArithmetic},   {"ACOT(0)", D, ErrArithmetic},      {"ACOT(0)", R, ErrArithmetic},
+        {"COSEC(0)", D, ErrArithmetic},      {"COTAN(0)", R, ErrArithmetic},     {"LN(0)", D, ErrArithmetic},
+        {"LOG(0-1)", D, ErrArithmetic},      {"SQR(0-1)", D, ErrArithmetic},     {"HARCTAN(1)", D, ErrArithmetic},
+        {"HARCCOTAN(1)", D, ErrArithmetic},  {"HARCCOTAN(0-1)", D, ErrArithmetic}, {"HCOTAN(0)", D, ErrArithmetic},
+        {"HCOSEC(0)", D, ErrArithmetic},     {"HARCSEC(0)", D, ErrArithmetic},   {"HARCCOS(0.5)", D, ErrArithmetic},
+        {"HTAN(710)", D, ErrArithmetic},     {"HSEC(0-710)", D, ErrArithmetic},  {"EXP(710)", D, ErrArithmetic},
+        {"FAC(171)", D, ErrArithmetic},      {"RNDN(3E9)", D, ErrArithmetic},    {"BASE2(1E308)", D, ErrArithmetic},
+        {"SIN(1E400)", D, ErrArithmetic},    {"SIN(1E308)", D, ErrArithmetic},   {"CONST(0)", D, ErrSyntax},
+        {"CONST(42)", D, ErrSyntax},         {"CONST(1.5)", D, ErrSyntax},       {"CONST(0-1)", D, ErrSyntax},
+        {"BASE10(1)", D, ErrSyntax},         {"FOO(SQR(0-1))", D, ErrSyntax},    {"FOO(1.2.3)", D, ErrDecimalSeparator},
+        {"SIN()", D, ErrSyntax},             {"SIN(SQR(0-1))", D, ErrArithmetic}, {"X^SIN(30)", D, ErrSyntax},
+        {"SIN(1E5)", D, None},               {"SIN(1E-400)", D, None},           {"EXP(0-800)", D, None},
+        // The angle is taken only by the circular functions, so these stay in range.
+        {"ABS(1E308)", D, None},             {"INT(1E308)", D, None},            {"SIN(1E308)", R, None},
+    };
+    EngineFixture f;
+    for (const CodeRow& r : rows) {
+        f.unit = r.unit;
+        EXPECT_EQ(f.ErrorOf(r.input), Code(r.code)) << r.input;
+    }
+}
+
+TEST(EvalFunction, EdgeValues) {
+    struct Row {
+        const char* input;
+        double expected;
+        double tolerance;
+    };
+    const Row rows[] = {
+        {"LOG(1000)", std::nextafter(3.0, 0.0), 0},
+        {"HARCCOSEC(0-2)", -0.481211825059603, 1e-14},
+        {"HARCSIN(1)", 0.881373587019543, 1e-14},
+        {"FAC(0)", 1, 0},
+        {"FAC(1)", 1, 0},
+        {"FAC(0-3)", 1, 0},
+        {"FAC(4.9)", 24, 0},
+        {"FAC(170)", 7.257415615307994e306, 1e-14},
+        {"INT(0-2.5)", -2, 0},
+        {"FLOOR(0-2.5)", -3, 0},
+        {"CIEL(0-2.5)", -2, 0},
+        {"CIEL(2)", 2, 0},
+        {"CIEL(2.1)", 3, 0},
+        {"CONST(9)-CONST(38)", 0, 0},
+        {"CONST(41)", 3.0856776e16, 0},
+        {"RNDN(0)", 0, 0},
+        {"RNDN(0.5)", 0, 0},
+        {"BASE2(0-10.7)", -1010, 0},
+        {"BASE8(64.9)", 100, 0},
+        {"BASE2(0.5)", 0, 0},
+        // The argument is read directly when it is one number, in every number form.
+        {"ABS(0,5)", 0.5, 0},
+        {"ABS(-2)", 2, 0},
+        {"ABS(+2)", 2, 0},
+        {"ABS(12,)", 12, 0},
+        {"ABS(1,5E3)", 1500, 0},
+        {"ABS(2E-3)", 0.002, 0},
+        {"ABS(2E+3)", 2000, 0},
+    };
+    EngineFixture f;
+    for (const Row& r : rows) {
+        const double v = f.Value(r.input);
+        EXPECT_EQ(f.evaluator.Error(), 0) << r.input;
+        if (r.tolerance == 0) EXPECT_EQ(v, r.expected) << r.input;
+        else EXPECT_NEAR(v, r.expected, r.tolerance * std::fabs(r.expected)) << r.input;
+    }
+    // Not a single number: ",5" goes through the sum and fails there as ".5" does.
+    EXPECT_EQ(f.ErrorOf("ABS(,5)"), Code(EvalErrorCode::ErrSignOrBracket));
+    EXPECT_EQ(f.ErrorOf("ABS(--2)"), Code(EvalErrorCode::ErrSyntax));
+}
+
+TEST(EvalFunction, AnApplicationAfterAnErrorLeavesTheCode) {
+    EngineFixture f;
+    f.variables.Set(u'a', 5);
+    // The first factor writes ErrSyntax; the application after it does no work at all,
+    // so its own arithmetic failure never happens.
+    EXPECT_EQ(f.ErrorOf("FOO(1)+SQR(0-1)"), Code(EvalErrorCode::ErrSyntax));
+    EXPECT_EQ(f.ErrorOf("FOO(1)+CONST(0)"), Code(EvalErrorCode::ErrSyntax));
+    // An unknown name writes ErrSyntax over the argument's own code.
+    EXPECT_EQ(f.ErrorOf("FOO((1)2)"), Code(EvalErrorCode::ErrSyntax));
+    // The enclosing application computes with the failed inner one's 0.
+    EXPECT_EQ(f.Value("COS(SQR(0-1))"), 1.0);
+    EXPECT_EQ(f.evaluator.Error(), Code(EvalErrorCode::ErrArithmetic));
+}
+
+TEST(EvalFunction, RandomFunctions) {
+    EngineFixture f;
+    // RND of a negative argument reseeds from it: equal arguments, equal numbers.
+    const double a = f.Value("RND(-3)");
+    const double b = f.Value("RAND(-3)");
+    EXPECT_EQ(a, b);
+    EXPECT_NE(a, f.Value("RND(-4)"));
+    // 0 repeats the number drawn last.
+    const double next = f.Value("RND(1)");
+    EXPECT_EQ(f.Value("RND(0)"), next);
+    for (int i = 0; i < 200; ++i) {
+        const double r = f.Value("RAND(1)");
+        EXPECT_GE(r, 0.0);
+        EXPECT_LT(r, 1.0);
+        const double six = f.Value("RNDN(6)");
+        EXPECT_TRUE(six >= 0 && six <= 6 && six == std::floor(six)) << six;
+        const double neg = f.Value("RANDN(-2.5)");
+        EXPECT_TRUE(neg >= -3 && neg <= 0 && neg == std::floor(neg)) << neg;
+        const double one = f.Value("RNDN(1)");
+        EXPECT_TRUE(one == 0 || one == 1) << one;
+    }
+    EXPECT_EQ(f.evaluator.Error(), 0);
+}
+
+TEST(EvalFunction, RandomNamesReseedFromTheClockAtEveryApplication) {
+    int seeds = 0;
+    sw::RandomGenerator random{[&seeds] { return static_cast<std::uint64_t>(++seeds); }};
+    sw::Evaluator e{sw::EvaluatorContext{{}, nullptr, {}, &random, {}, u"."}};
+    const int before = seeds;
+    e.Evaluate(u"RND(1)+RNDN(5)+RND(0)", true);
+    EXPECT_EQ(seeds - before, 3);
+    EXPECT_EQ(e.Error(), 0);
+}
+
+} // namespace
