@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QApplication>
+#include <QList>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include <functional>
+
+// Presses OK on every message box that opens while it lives, noting what each showed.
+// Its zero-interval timer runs inside the box's own event loop, so no test waits.
+class BoxPresser : public QObject {
+public:
+    struct Seen {
+        QString title;
+        QString text;
+        QMessageBox::Icon icon;
+    };
+
+    explicit BoxPresser(std::function<void()> onBox = {}) : onBox_(std::move(onBox)) {
+        connect(&timer_, &QTimer::timeout, this, &BoxPresser::Check);
+        timer_.start(0);
+    }
+
+    QList<Seen> seen;
+
+    QStringList Titles() const {
+        QStringList titles;
+        for (const Seen& box : seen) titles << box.title;
+        return titles;
+    }
+
+private:
+    void Check() {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible()) return;
+        seen.append({box->windowTitle(), box->text(), box->icon()});
+        if (onBox_) onBox_();
+        box->button(QMessageBox::Ok)->click();
+    }
+
+    QTimer timer_;
+    std::function<void()> onBox_;
+};

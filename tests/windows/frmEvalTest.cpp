@@ -1,0 +1,294 @@
+#include "AccessKey.h"
+#include "BoxPresser.h"
+#include "FakeStore.h"
+#include "frmAbout.h"
+#include "frmEval.h"
+#include "frmFunctions.h"
+#include "frmVariables.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QtTest>
+
+using sw::frmEval;
+
+namespace {
+
+// The main window on an in-memory store holding `stored`, started as the program does.
+struct Fixture {
+    std::shared_ptr<FakeStoreState> state = std::make_shared<FakeStoreState>();
+    std::unique_ptr<frmEval> window;
+
+    explicit Fixture(QMap<QString, QString> stored = {}, QString readProblem = {}) {
+        state->values = std::move(stored);
+        state->readProblem = std::move(readProblem);
+        window = std::make_unique<frmEval>(std::make_unique<FakeStore>(state));
+    }
+    void start() {
+        window->Start();
+        QApplication::setActiveWindow(window.get());
+    }
+
+    template <class W = QWidget>
+    W* child(const char* name) const { return window->findChild<W*>(name); }
+    QLineEdit* field(const char* name) const { return child<QLineEdit>(name); }
+    QPushButton* button(const char* name) const { return child<QPushButton>(name); }
+
+    QString evaluate(const QString& text) {
+        QLineEdit* text1 = field("Text1");
+        text1->selectAll();
+        QTest::keyClicks(text1, text);
+        QTest::keyClick(text1, Qt::Key_Return);
+        return field("Text2")->text();
+    }
+    QPoint belowMain() const {
+        const QRect outer = window->frameGeometry();
+        return {outer.left(), outer.top() + outer.height()};
+    }
+};
+
+} // namespace
+
+class frmEvalTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void firstRunStartsWithDegEmptyFieldsAndFocusInExpression() {
+        Fixture f;
+        BoxPresser presser;
+        f.start();
+        QVERIFY(presser.seen.isEmpty());
+        QCOMPARE(f.window->windowTitle(), QStringLiteral("Sumwright - Expression Calculator"));
+        QVERIFY(f.button("optDegrees")->isChecked());
+        QVERIFY(!f.button("optRadians")->isChecked());
+        QVERIFY(f.field("Text1")->text().isEmpty());
+        QVERIFY(f.field("Text2")->text().isEmpty());
+        QVERIFY(f.field("Text2")->isReadOnly());
+        QCOMPARE(f.window->focusWidget(), f.field("Text1"));
+        QVERIFY(f.window->VariablesWindow() == nullptr);
+        for (double value : f.window->Variables().values) QCOMPARE(value, 0.0);
+    }
+
+    void mainWindowIsFixedWithMinimizeButNoMaximizeBox() {
+        Fixture f;
+        QCOMPARE(f.window->size(), QSize(399, 85));
+        QCOMPARE(f.window->minimumSize(), f.window->maximumSize());
+        const Qt::WindowFlags flags = f.window->windowFlags();
+        QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
+        QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+        QCOMPARE(f.field("Text1")->geometry(), QRect(3, 9, 393, 22));
+        QCOMPARE(f.button("btnAbout")->geometry(), QRect(373, 9, 23, 23));
+        QCOMPARE(f.child("Frame3")->geometry(), QRect(0, 50, 399, 35));
+    }
+
+    void enterInExpressionFieldShowsResult_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("sum") << "2 + 3" << "5";
+        QTest::newRow("bars and brackets") << "|-2|*[3]" << "6";
+        QTest::newRow("error text") << "2+" << "Error: wrong syntax";
+        QTest::newRow("empty") << "" << "Error: wrong syntax";
+    }
+
+    void enterInExpressionFieldShowsResult() {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        Fixture f;
+        f.start();
+        QCOMPARE(f.evaluate(typed), shown);
+        QCOMPARE(f.field("Text1")->text(), typed); // the field keeps what was typed
+        QCOMPARE(f.window->focusWidget(), f.field("Text1"));
+    }
+
+    void enterOnOtherControlsEvaluatesUnlessOnAButton_data() {
+        // Tab goes to the selected one of Deg/Rad only; the arrow keys move within the pair.
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("Text2") << QList<int>{Qt::Key_Tab} << "Text2";
+        QTest::newRow("Deg") << QList<int>{Qt::Key_Tab, Qt::Key_Tab} << "optDegrees";
+        QTest::newRow("Rad") << QList<int>{Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Right} << "optRadians";
+        QTest::newRow("Evaluate") << QList<int>{Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab} << "cmdEval";
+    }
+
+    void enterOnOtherControlsEvaluatesUnlessOnAButton() {
+        QFETCH(QList<int>, keys);
+        QFETCH(QString, focus);
+        Fixture f;
+        f.start();
+        QTest::keyClicks(f.field("Text1"), "6*7");
+        for (int key : keys) QTest::keyClick(f.window->focusWidget(), static_cast<Qt::Key>(key));
+        QCOMPARE(f.window->focusWidget()->objectName(), focus);
+        QTest::keyClick(f.window->focusWidget(), Qt::Key_Return);
+        QCOMPARE(f.field("Text2")->text(), QStringLiteral("42"));
+        QTest::keyClicks(f.field("Text1"), "+1");
+        PressAccessKey(f.window->focusWidget(), Qt::Key_E, f.button("cmdEval"));
+        QCOMPARE(f.field("Text2")->text(), QStringLiteral("43"));
+    }
+
+    void enterOnToolWindowButtonPressesThatButton() {
+        Fixture f;
+        f.start();
+        QTest::keyClicks(f.field("Text1"), "6*7");
+        for (int i = 0; i < 5; ++i) QTest::keyClick(f.window->focusWidget(), Qt::Key_Tab);
+        QCOMPARE(f.window->focusWidget(), f.button("btnVariables"));
+        QTest::keyClick(f.window->focusWidget(), Qt::Key_Return);
+        QVERIFY(f.window->VariablesWindow());
+        QVERIFY(f.field("Text2")->text().isEmpty());
+    }
+
+    void angleToggleChangesNextResultOfSin() {
+        Fixture f;
+        f.start();
+        QCOMPARE(f.evaluate("sin(90)"), QStringLiteral("1"));
+        QTest::mouseClick(f.button("optRadians"), Qt::LeftButton);
+        QVERIFY(!f.button("optDegrees")->isChecked());
+        QCOMPARE(f.field("Text2")->text(), QStringLiteral("1")); // the toggle evaluates nothing
+        QTest::keyClick(f.window->focusWidget(), Qt::Key_Return);
+        QCOMPARE(f.field("Text2")->text(), QStringLiteral("0.893996663600558"));
+        QTest::mouseClick(f.button("optDegrees"), Qt::LeftButton);
+        QVERIFY(!f.button("optRadians")->isChecked());
+        QCOMPARE(f.evaluate("sin(90)"), QStringLiteral("1"));
+    }
+
+    void nonNumericStoredValueShowsErrorThenVariablesWindowBelow() {
+        Fixture f({{"a", "2.5"}, {"c", "abc"}});
+        bool mainShownFirst = false;
+        bool variablesOpenDuringBox = true;
+        BoxPresser presser([&] {
+            mainShownFirst = f.window->isVisible();
+            variablesOpenDuringBox = f.window->VariablesWindow() != nullptr;
+        });
+        f.start();
+        QCOMPARE(presser.Titles(), QStringList{"Input Error"});
+        QCOMPARE(presser.seen.first().text,
+                 QStringLiteral("Non-numeric input has been detected in one of the user-defined variables!"));
+        QCOMPARE(presser.seen.first().icon, QMessageBox::Critical);
+        QVERIFY(mainShownFirst);
+        QVERIFY(!variablesOpenDuringBox);
+        sw::frmVariables* variables = f.window->VariablesWindow();
+        QVERIFY(variables && variables->isVisible());
+        QCOMPARE(variables->pos(), f.belowMain());
+        QCOMPARE(f.window->Variables().Get(u'a'), 2.5);
+        QCOMPARE(f.window->Variables().Get(u'c'), 0.0);
+    }
+
+    void unreadableStoreIsReportedAndProgramGoesOn() {
+        Fixture f({}, "The file /nowhere/QM_Sumwright.conf could not be read.");
+        BoxPresser presser;
+        f.start();
+        QCOMPARE(presser.Titles(), QStringList{"Variables Not Read"});
+        QVERIFY(presser.seen.first().text.contains("/nowhere/QM_Sumwright.conf"));
+        QVERIFY(f.window->isVisible());
+        QCOMPARE(f.evaluate("1+1"), QStringLiteral("2"));
+    }
+
+    void variablesButtonAgainBringsTheOneWindowBackBelow() {
+        Fixture f;
+        f.start();
+        PressAccessKey(f.field("Text1"), Qt::Key_V, f.button("btnVariables"));
+        QPointer<sw::frmVariables> variables = f.window->VariablesWindow();
+        QVERIFY(variables && variables->isVisible());
+        QCOMPARE(variables->pos(), f.belowMain());
+        QVERIFY(variables->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        variables->move(variables->pos() + QPoint(120, 90));
+        f.window->move(f.window->pos() + QPoint(30, 20));
+        QTest::mouseClick(f.button("btnVariables"), Qt::LeftButton);
+        QCOMPARE(f.window->VariablesWindow(), variables.data());
+        QCOMPARE(f.window->findChildren<sw::frmVariables*>().size(), 1);
+        QCOMPARE(variables->pos(), f.belowMain());
+    }
+
+    void assignedValueIsUsedByTheVeryNextEvaluation() {
+        Fixture f;
+        f.start();
+        QTest::mouseClick(f.button("btnVariables"), Qt::LeftButton);
+        sw::frmVariables* variables = f.window->VariablesWindow();
+        QApplication::setActiveWindow(variables);
+        auto* list = variables->findChild<QListWidget*>("lstVariables");
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->findItems("x", Qt::MatchExactly).first()).center());
+        QTest::keyClicks(variables->focusWidget(), "1/4");
+        QTest::keyClick(variables->focusWidget(), Qt::Key_Return);
+        QApplication::setActiveWindow(f.window.get());
+        QCOMPARE(f.evaluate("x*4"), QStringLiteral("1"));
+        QCOMPARE(f.state->writes, 0);
+    }
+
+    void closingMainSavesOnce_data() {
+        QTest::addColumn<bool>("variablesOpen");
+        QTest::newRow("alone") << false;
+        QTest::newRow("with the Variables window open") << true;
+    }
+
+    void closingMainSavesOnce() {
+        QFETCH(bool, variablesOpen);
+        Fixture f({{"b", "1.5"}});
+        f.start();
+        if (variablesOpen) QTest::mouseClick(f.button("btnVariables"), Qt::LeftButton);
+        QPointer<sw::frmVariables> variables = f.window->VariablesWindow();
+        f.window->Variables().Set(u'y', 1e20);
+        f.window->close();
+        QCOMPARE(f.state->writes, 25);
+        QCOMPARE(f.state->values.value("b"), QStringLiteral("1.5"));
+        QCOMPARE(f.state->values.value("y"), QStringLiteral("1E+20"));
+        QCOMPARE(f.state->values.value("z"), QStringLiteral("0"));
+        QVERIFY(variables.isNull());
+        QVERIFY(!f.window->isVisible());
+        f.window.reset();
+        QCOMPARE(f.state->writes, 25);
+    }
+
+    void saveProblemOnCloseIsReportedAndCloseGoesOn() {
+        Fixture f;
+        f.start();
+        f.state->writeProblem = "The file /nowhere/QM_Sumwright.conf could not be written.";
+        BoxPresser presser;
+        QVERIFY(f.window->close());
+        QCOMPARE(presser.Titles(), QStringList{"Variables Not Saved"});
+        QVERIFY(presser.seen.first().text.contains(f.state->writeProblem));
+    }
+
+    void catalogueOpensBelowAndInsertsAtLastSelection() {
+        Fixture f;
+        f.start();
+        QLineEdit* text1 = f.field("Text1");
+        QTest::keyClicks(text1, "1+2*3");
+        QTest::keyClick(text1, Qt::Key_Left);
+        QTest::keyClick(text1, Qt::Key_Left, Qt::ShiftModifier); // selects "*"
+        PressAccessKey(text1, Qt::Key_F, f.button("btnFunctions"));
+        QPointer<sw::frmFunctions> functions = f.window->FunctionsWindow();
+        QVERIFY(functions && functions->isVisible());
+        QCOMPARE(functions->pos(), f.belowMain());
+        QVERIFY(functions->windowFlags().testFlag(Qt::Tool));
+        QTest::keyClick(f.window->focusWidget(), Qt::Key_Tab); // Text1 loses the focus
+        emit functions->insertRequested("/SIN(");
+        QCOMPARE(text1->text(), QStringLiteral("1+2/SIN(3"));
+        emit functions->insertRequested("PI");
+        QCOMPARE(text1->text(), QStringLiteral("1+2/SIN(PI3"));
+        QCOMPARE(text1->cursorPosition(), 10);
+        functions->move(0, 0);
+        QTest::mouseClick(f.button("btnFunctions"), Qt::LeftButton);
+        QCOMPARE(f.window->FunctionsWindow(), functions.data());
+        QCOMPARE(functions->pos(), f.belowMain());
+    }
+
+    void aboutButtonShowsAboutBoxModally() {
+        Fixture f;
+        f.start();
+        QString seen;
+        QTimer closer;
+        connect(&closer, &QTimer::timeout, &closer, [&] {
+            if (auto* about = qobject_cast<sw::frmAbout*>(QApplication::activeModalWidget())) {
+                seen = about->metaObject()->className();
+                about->reject();
+            }
+        });
+        closer.start(0);
+        QTest::mouseClick(f.button("btnAbout"), Qt::LeftButton);
+        QCOMPARE(seen, QStringLiteral("sw::frmAbout"));
+    }
+};
+
+QTEST_MAIN(frmEvalTest)
+#include "frmEvalTest.moc"

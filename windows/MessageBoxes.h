@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+
+namespace sw {
+
+// A modal box with one OK button; returns when the user has dismissed it.
+void ShowMessage(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text);
+
+// Plain reports for a settings store that cannot be read or written at all.
+void ShowStoreReadProblem(QWidget* parent, const QString& problem);
+void ShowStoreWriteProblem(QWidget* parent, const QString& problem);
+
+} // namespace sw

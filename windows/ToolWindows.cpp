@@ -1,0 +1,22 @@
+#include "ToolWindows.h"
+
+#include <QWidget>
+
+namespace sw {
+
+void MakeToolWindow(QWidget& tool) {
+    tool.setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                        Qt::WindowCloseButtonHint);
+    tool.setAttribute(Qt::WA_ShowWithoutActivating);
+}
+
+void ShowToolWindowBelow(const QWidget& owner, QWidget& tool) {
+    // frameGeometry is the outer rectangle, title bar and borders included; move()
+    // places the tool window's outer frame as well.
+    const QRect outer = owner.frameGeometry();
+    tool.move(outer.left(), outer.top() + outer.height());
+    tool.show();
+    tool.raise();
+}
+
+} // namespace sw

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QFont>
+
+namespace sw {
+
+// The system's fixed-pitch font at 9 points, in place of the bitmap font of the layout.
+QFont FixedFieldFont();
+// Arial 8.25 points; fontconfig hands out a metric-compatible sans where Arial is missing.
+QFont LabelFont(bool bold = false);
+
+} // namespace sw

@@ -1,0 +1,261 @@
+#include "frmEval.h"
+
+#include "EvaluateCommand.h"
+#include "Evaluator.h"
+#include "MessageBoxes.h"
+#include "Pictures.h"
+#include "ToolWindows.h"
+#include "Twips.h"
+#include "VariableStore.h"
+#include "WindowFonts.h"
+#include "frmAbout.h"
+#include "frmFunctions.h"
+#include "frmVariables.h"
+
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+
+namespace sw {
+
+namespace {
+
+std::u16string_view View(const QString& text) {
+    return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
+}
+
+template <class Control>
+Control* Place(Control* control, const char* name, const QRect& rect, const QString& accessibleName) {
+    control->setObjectName(QString::fromLatin1(name));
+    control->setGeometry(rect);
+    control->setAccessibleName(accessibleName);
+    return control;
+}
+
+// A frame without a caption; its children are placed in its own coordinates.
+QGroupBox* Frame(QWidget* parent, const char* name, const QRect& rect) {
+    auto* frame = new QGroupBox(parent);
+    frame->setObjectName(QString::fromLatin1(name));
+    frame->setGeometry(rect);
+    return frame;
+}
+
+} // namespace
+
+frmEval::frmEval(std::unique_ptr<SettingsStore> store, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      store_(store ? std::move(store) : OpenUserSettingsStore()) {
+    setObjectName(QStringLiteral("frmEval"));
+    setWindowTitle(QStringLiteral("Sumwright - Expression Calculator"));
+    setWindowIcon(ProgramIcon());
+    setFixedSize(Px(5985), Px(1275));
+    BuildControls();
+    Form_Load();
+}
+
+frmEval::~frmEval() {
+    // The tool windows are children; remove them while the state they refer to exists.
+    delete variablesWindow_;
+    delete functionsWindow_;
+}
+
+void frmEval::BuildControls() {
+    Frame1 = Frame(this, "Frame1", TwipsRect(0, -90, 5985, 510));
+    Text1 = Place(new QLineEdit(Frame1), "Text1", TwipsRect(45, 135, 5895, 330), QStringLiteral("Expression"));
+    Text1->setAccessibleDescription(QStringLiteral("The expression to evaluate; Enter evaluates it"));
+    Text1->setFont(FixedFieldFont());
+    Text1->installEventFilter(this);
+
+    Frame2 = Frame(this, "Frame2", TwipsRect(0, 330, 5985, 510));
+    Text2 = Place(new QLineEdit(Frame2), "Text2", TwipsRect(45, 135, 4875, 330), QStringLiteral("Result"));
+    Text2->setAccessibleDescription(QStringLiteral("The value of the expression, or an error text"));
+    Text2->setFont(FixedFieldFont());
+    Text2->setReadOnly(true);
+    QPalette resultPalette = Text2->palette();
+    resultPalette.setColor(QPalette::Base, resultPalette.color(QPalette::Button));
+    Text2->setPalette(resultPalette);
+
+    optDegrees = Place(new QPushButton(QStringLiteral("Deg"), Frame2), "optDegrees",
+                       TwipsRect(4950, 135, 495, 330), QStringLiteral("Degrees"));
+    optDegrees->setAccessibleDescription(QStringLiteral("Angle functions read and give angles in degrees"));
+    optRadians = Place(new QPushButton(QStringLiteral("Rad"), Frame2), "optRadians",
+                       TwipsRect(5445, 135, 495, 330), QStringLiteral("Radians"));
+    optRadians->setAccessibleDescription(QStringLiteral("Angle functions read and give angles in radians"));
+    angleGroup_ = new QButtonGroup(this);
+    for (QPushButton* option : {optDegrees, optRadians}) {
+        option->setFont(LabelFont());
+        option->setCheckable(true);
+        angleGroup_->addButton(option);
+    }
+    angleGroup_->setExclusive(true);
+    optDegrees->setChecked(true);
+
+    Frame3 = Frame(this, "Frame3", TwipsRect(0, 750, 5985, 525));
+    cmdEval = Place(new QPushButton(QStringLiteral("&Evaluate"), Frame3), "cmdEval",
+                    TwipsRect(45, 135, 1125, 345), QStringLiteral("Evaluate"));
+    cmdEval->setFont(LabelFont(true));
+    QPalette whiteFace = cmdEval->palette();
+    whiteFace.setColor(QPalette::Button, Qt::white);
+    cmdEval->setPalette(whiteFace);
+    cmdEval->setDefault(true);
+    btnFunctions = Place(new QPushButton(QStringLiteral("&Functions..."), Frame3), "btnFunctions",
+                         TwipsRect(3225, 135, 1125, 345), QStringLiteral("Functions"));
+    btnFunctions->setAccessibleDescription(QStringLiteral("Opens the list of functions and constants"));
+    btnFunctions->setFont(LabelFont());
+    btnVariables = Place(new QPushButton(QStringLiteral("&Variables..."), Frame3), "btnVariables",
+                         TwipsRect(4410, 135, 1125, 345), QStringLiteral("Variables"));
+    btnVariables->setAccessibleDescription(QStringLiteral("Opens the user-defined variables"));
+    btnVariables->setFont(LabelFont());
+    btnAbout = Place(new QPushButton(Frame3), "btnAbout", TwipsRect(5595, 135, 345, 345), QStringLiteral("About"));
+    btnAbout->setAccessibleDescription(QStringLiteral("Shows the title and version of Sumwright"));
+    btnAbout->setToolTip(QStringLiteral("About Sumwright"));
+    btnAbout->setIcon(QIcon(AboutButtonPicture()));
+    btnAbout->setIconSize(QSize(16, 16));
+
+    // Outside a dialog Enter on a button presses that button only when it asks for it.
+    for (QPushButton* button : {cmdEval, btnFunctions, btnVariables, btnAbout}) button->setAutoDefault(true);
+
+    setTabOrder(Text1, Text2);
+    setTabOrder(Text2, optDegrees);
+    setTabOrder(optDegrees, optRadians);
+    setTabOrder(optRadians, cmdEval);
+    setTabOrder(cmdEval, btnFunctions);
+    setTabOrder(btnFunctions, btnVariables);
+    setTabOrder(btnVariables, btnAbout);
+    Text1->setFocus();
+
+    connect(cmdEval, &QPushButton::clicked, this, &frmEval::cmdEval_Click);
+    connect(btnFunctions, &QPushButton::clicked, this, &frmEval::btnFunctions_Click);
+    connect(btnVariables, &QPushButton::clicked, this, &frmEval::btnVariables_Click);
+    connect(btnAbout, &QPushButton::clicked, this, &frmEval::btnAbout_Click);
+}
+
+frmVariables* frmEval::VariablesWindow() const {
+    return variablesWindow_;
+}
+
+frmFunctions* frmEval::FunctionsWindow() const {
+    return functionsWindow_;
+}
+
+AngleUnit frmEval::CurrentAngleUnit() const {
+    return optRadians->isChecked() ? AngleUnit::Radians : AngleUnit::Degrees;
+}
+
+void frmEval::Form_Load() {
+    const LoadReport report = LoadVariables(variables_, *store_);
+    loadFoundNonNumeric_ = report.nonNumeric;
+    loadStoreProblem_ = report.storeProblem;
+}
+
+void frmEval::Start() {
+    // Shown first, so that the Variables window is placed under the real frame.
+    show();
+    if (!loadStoreProblem_.isEmpty()) ShowStoreReadProblem(this, loadStoreProblem_);
+    if (loadFoundNonNumeric_) {
+        ShowMessage(this, QMessageBox::Critical, QStringLiteral("Input Error"),
+                    QStringLiteral("Non-numeric input has been detected in one of the user-defined variables!"));
+        btnVariables_Click();
+    }
+}
+
+void frmEval::cmdEval_Click() {
+    if (!evaluator_) {
+        EvaluatorContext context;
+        context.angleUnit = [this] { return CurrentAngleUnit(); };
+        context.variables = &variables_;
+        context.clock = SystemLocalTime;
+        context.random = &random_;
+        context.resultSink = [this](std::u16string_view text) {
+            Text2->setText(QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())));
+        };
+        context.decimalSeparator = QLocale::system().decimalPoint().toStdU16String();
+        evaluator_ = std::make_unique<Evaluator>(std::move(context));
+    }
+    const QString fieldText = Text1->text();
+    RunEvaluateCommand(*evaluator_, View(fieldText), random_);
+}
+
+void frmEval::btnFunctions_Click() {
+    if (!functionsWindow_) {
+        functionsWindow_ = new frmFunctions(this);
+        MakeToolWindow(*functionsWindow_);
+        functionsWindow_->setAttribute(Qt::WA_DeleteOnClose);
+        connect(functionsWindow_, &frmFunctions::insertRequested, this, &frmEval::InsertIntoExpression);
+    }
+    ShowToolWindowBelow(*this, *functionsWindow_);
+}
+
+void frmEval::btnVariables_Click() {
+    if (!variablesWindow_) variablesWindow_ = new frmVariables(variables_, *store_, this);
+    ShowToolWindowBelow(*this, *variablesWindow_);
+}
+
+void frmEval::btnAbout_Click() {
+    frmAbout about(this);
+    about.exec();
+}
+
+void frmEval::InsertIntoExpression(const QString& text) {
+    int start = lastSelectionStart_;
+    int length = lastSelectionLength_;
+    if (Text1->hasFocus()) {
+        start = Text1->hasSelectedText() ? Text1->selectionStart() : Text1->cursorPosition();
+        length = Text1->hasSelectedText() ? Text1->selectionLength() : 0;
+    }
+    const int size = static_cast<int>(Text1->text().size());
+    start = std::clamp(start, 0, size);
+    length = std::clamp(length, 0, size - start);
+    if (length > 0) {
+        Text1->setSelection(start, length);
+    } else {
+        Text1->deselect();
+        Text1->setCursorPosition(start);
+    }
+    Text1->insert(text);
+    lastSelectionStart_ = Text1->cursorPosition();
+    lastSelectionLength_ = 0;
+}
+
+bool frmEval::eventFilter(QObject* watched, QEvent* event) {
+    // QLineEdit drops its selection when it loses the focus; keep it for the catalogue.
+    if (watched == Text1 && event->type() == QEvent::FocusOut) {
+        lastSelectionStart_ = Text1->hasSelectedText() ? Text1->selectionStart() : Text1->cursorPosition();
+        lastSelectionLength_ = Text1->hasSelectedText() ? Text1->selectionLength() : 0;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmEval::keyPressEvent(QKeyEvent* event) {
+    // Enter that no control took (the fields and the Deg/Rad pair pass it on) presses
+    // the default button, as in a dialog.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        cmdEval->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void frmEval::closeEvent(QCloseEvent* event) {
+    Form_Unload();
+    event->accept();
+}
+
+void frmEval::Form_Unload() {
+    if (saved_) return;
+    saved_ = true;
+    const SaveReport report = SaveVariables(variables_, *store_);
+    if (!report.storeProblem.isEmpty()) ShowStoreWriteProblem(this, report.storeProblem);
+    // The tool windows end with the program without closing steps of their own, so the
+    // Variables window does not save a second time.
+    delete variablesWindow_;
+    delete functionsWindow_;
+}
+
+} // namespace sw

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "EngineTypes.h"
+#include "RandomGenerator.h"
+#include "VariableStore.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <memory>
+
+class QButtonGroup;
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+
+namespace sw {
+
+class Evaluator;
+class frmFunctions;
+class frmVariables;
+
+// The main window: the expression field, the result field, the Deg/Rad toggle and the
+// buttons for the Evaluate command and the tool windows. It owns the run's variables,
+// random generator, settings store and (from the first evaluation on) its Evaluator.
+class frmEval : public QWidget {
+    Q_OBJECT
+
+public:
+    // store: where the variables are kept; the user's settings store when empty.
+    explicit frmEval(std::unique_ptr<SettingsStore> store = {}, QWidget* parent = nullptr);
+    ~frmEval() override;
+
+    // Shows the window, then reports what loading the variables found (see Form_Load).
+    void Start();
+
+    // Replaces the selection Text1 had when it last had the focus (or inserts at its
+    // caret then); the caret ends after the text. The main window is not activated.
+    void InsertIntoExpression(const QString& text);
+
+    AngleUnit CurrentAngleUnit() const;
+    UserVariables& Variables() { return variables_; }
+    // The open tool windows, or nullptr.
+    frmVariables* VariablesWindow() const;
+    frmFunctions* FunctionsWindow() const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void cmdEval_Click();
+    void btnFunctions_Click();
+    void btnVariables_Click();
+    void btnAbout_Click();
+
+    void BuildControls();
+    void Form_Load();
+    void Form_Unload();
+
+    QGroupBox* Frame1 = nullptr;
+    QLineEdit* Text1 = nullptr;
+    QGroupBox* Frame2 = nullptr;
+    QLineEdit* Text2 = nullptr;
+    QPushButton* optDegrees = nullptr;
+    QPushButton* optRadians = nullptr;
+    QButtonGroup* angleGroup_ = nullptr;
+    QGroupBox* Frame3 = nullptr;
+    QPushButton* cmdEval = nullptr;
+    QPushButton* btnFunctions = nullptr;
+    QPushButton* btnVariables = nullptr;
+    QPushButton* btnAbout = nullptr;
+
+    UserVariables variables_;
+    RandomGenerator random_;
+    std::unique_ptr<SettingsStore> store_;
+    std::unique_ptr<Evaluator> evaluator_;
+    QPointer<frmVariables> variablesWindow_;
+    QPointer<frmFunctions> functionsWindow_;
+
+    bool loadFoundNonNumeric_ = false;
+    QString loadStoreProblem_;
+    bool saved_ = false;
+    // Text1's selection (or caret, with length 0) when it last had the focus.
+    int lastSelectionStart_ = 0;
+    int lastSelectionLength_ = 0;
+};
+
+} // namespace sw

@@ -1,0 +1,186 @@
+#include "frmVariables.h"
+
+#include "MessageBoxes.h"
+#include "NumberText.h"
+#include "ToolWindows.h"
+#include "Twips.h"
+#include "VariableStore.h"
+#include "WindowFonts.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QLocale>
+#include <QPushButton>
+
+namespace sw {
+
+namespace {
+
+QString InputErrorText(QChar letter) {
+    const QString name = letter.isNull() ? QString() : QString(letter);
+    return QStringLiteral("There is an input error in the given value of the variable '") + name +
+           QStringLiteral("'.\nPlease verify that all of the data entered is numerical.\n\n"
+                          "There are three valid numerical input formats:\n"
+                          "\t- Decimal (123.45678)\n"
+                          "\t- Fractional (123/456.78)\n"
+                          "\t- Exponential (12.345678E-5)");
+}
+
+bool IsPlainEnter(const QKeyEvent* event) {
+    return (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+           (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+} // namespace
+
+frmVariables::frmVariables(UserVariables& variables, SettingsStore& store, QWidget* parent)
+    : QWidget(parent), variables_(variables), store_(store) {
+    setObjectName(QStringLiteral("frmVariables"));
+    setWindowTitle(QStringLiteral("User-Defined Variables"));
+    MakeToolWindow(*this);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(Px(2655), Px(4395));
+
+    Frame1 = new QGroupBox(QStringLiteral("Variables"), this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setFont(LabelFont(true));
+    Frame1->setGeometry(TwipsRect(0, 0, 2655, 4395));
+
+    lstVariables = new QListWidget(Frame1);
+    lstVariables->setObjectName(QStringLiteral("lstVariables"));
+    lstVariables->setAccessibleName(QStringLiteral("Variables"));
+    lstVariables->setAccessibleDescription(QStringLiteral("Choose a variable to see and change its value"));
+    lstVariables->setGeometry(TwipsRect(240, 420, 2175, 2580));
+    for (char letter : VariableLetters) lstVariables->addItem(QString(QLatin1Char(letter)));
+    lstVariables->setSortingEnabled(true);
+    lstVariables->installEventFilter(this);
+
+    Label1 = new QLabel(QStringLiteral("Value assigned to the variable:"), Frame1);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(TwipsRect(240, 3120, 2235, 210));
+
+    txtVariable = new QLineEdit(Frame1);
+    txtVariable->setObjectName(QStringLiteral("txtVariable"));
+    txtVariable->setAccessibleName(QStringLiteral("Value assigned to the variable"));
+    txtVariable->setAccessibleDescription(
+        QStringLiteral("A decimal number, a fraction such as 1/3, or exponential notation; Enter assigns it"));
+    txtVariable->setGeometry(TwipsRect(240, 3360, 2175, 315));
+    txtVariable->installEventFilter(this);
+    Label1->setBuddy(txtVariable);
+
+    btnAssign = new QPushButton(QStringLiteral("&Assign"), Frame1);
+    btnAssign->setObjectName(QStringLiteral("btnAssign"));
+    btnAssign->setAccessibleName(QStringLiteral("Assign"));
+    btnAssign->setAccessibleDescription(QStringLiteral("Gives the selected variable the typed value"));
+    btnAssign->setGeometry(TwipsRect(240, 3840, 1035, 345));
+    QPalette whiteFace = btnAssign->palette();
+    whiteFace.setColor(QPalette::Button, Qt::white);
+    btnAssign->setPalette(whiteFace);
+    btnAssign->setDefault(true);
+
+    btnClose = new QPushButton(QStringLiteral("Close"), Frame1);
+    btnClose->setObjectName(QStringLiteral("btnClose"));
+    btnClose->setAccessibleName(QStringLiteral("Close"));
+    btnClose->setAccessibleDescription(QStringLiteral("Saves the variables and closes this window"));
+    btnClose->setGeometry(TwipsRect(1380, 3840, 1035, 345));
+
+    for (QWidget* control : std::initializer_list<QWidget*>{lstVariables, Label1, txtVariable, btnAssign, btnClose})
+        control->setFont(LabelFont());
+    // Outside a dialog Enter on a button presses that button only when it asks for it.
+    btnAssign->setAutoDefault(true);
+    btnClose->setAutoDefault(true);
+
+    setTabOrder(lstVariables, txtVariable);
+    setTabOrder(txtVariable, btnAssign);
+    setTabOrder(btnAssign, btnClose);
+    lstVariables->setFocus();
+
+    connect(lstVariables, &QListWidget::itemSelectionChanged, this, &frmVariables::lstVariables_Click);
+    connect(btnAssign, &QPushButton::clicked, this, &frmVariables::btnAssign_Click);
+    connect(btnClose, &QPushButton::clicked, this, &frmVariables::btnClose_Click);
+}
+
+QChar frmVariables::SelectedLetter() const {
+    const QList<QListWidgetItem*> selected = lstVariables->selectedItems();
+    return selected.isEmpty() ? QChar() : selected.first()->text().at(0);
+}
+
+void frmVariables::FocusValueField() {
+    txtVariable->setFocus(Qt::OtherFocusReason);
+    txtVariable->selectAll();
+}
+
+void frmVariables::lstVariables_Click() {
+    const QChar letter = SelectedLetter();
+    if (letter.isNull()) return;
+    const std::u16string separator = QLocale::system().decimalPoint().toStdU16String();
+    const std::u16string text = NumberToText(variables_.Get(letter.unicode()), separator);
+    txtVariable->setText(QString::fromStdU16String(text));
+    FocusValueField();
+}
+
+void frmVariables::btnAssign_Click() {
+    const AssignOutcome outcome = AssignValue(txtVariable->text());
+    if (!outcome.ok) {
+        if (outcome.divisionByZero)
+            ShowMessage(this, QMessageBox::Critical, QStringLiteral("Division by Zero"),
+                        QStringLiteral("There has been a division by zero."));
+        FocusValueField();
+        ShowMessage(this, QMessageBox::Warning, QStringLiteral("Input Error"), InputErrorText(SelectedLetter()));
+        return;
+    }
+    txtVariable->setText(outcome.fieldText);
+    const QChar letter = SelectedLetter();
+    if (!letter.isNull()) variables_.Set(letter.unicode(), outcome.value);
+}
+
+void frmVariables::btnClose_Click() {
+    close();
+}
+
+void frmVariables::closeEvent(QCloseEvent* event) {
+    Form_Unload();
+    event->accept();
+}
+
+void frmVariables::Form_Unload() {
+    const SaveReport report = SaveVariables(variables_, store_);
+    if (!report.storeProblem.isEmpty())
+        ShowStoreWriteProblem(this, report.storeProblem +
+                                        QStringLiteral("\nThe values stay in use until Sumwright ends."));
+}
+
+void frmVariables::keyPressEvent(QKeyEvent* event) {
+    // The list and the value field pass Enter and Escape on to the window.
+    if (IsPlainEnter(event)) {
+        btnAssign->click();
+        return;
+    }
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+bool frmVariables::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == txtVariable && event->type() == QEvent::FocusIn) {
+        // Typing replaces the value, however the field got the focus, a click aside.
+        if (static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason) txtVariable->selectAll();
+    } else if (watched == lstVariables && event->type() == QEvent::KeyPress) {
+        // With nothing selected the first arrow press selects the first letter, as a
+        // list box does; the view would otherwise step past its unselected current row.
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Down || key->key() == Qt::Key_Up) && lstVariables->selectedItems().isEmpty()) {
+            lstVariables->setCurrentRow(0);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace sw

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "EngineTypes.h"
+
+#include <QWidget>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace sw {
+
+class SettingsStore;
+
+// The Variables tool window: lists the 25 variables, shows the selected one's value and
+// assigns a typed number, fraction or exponential value to it. Closing it saves all
+// values. The main window places it and keeps it above other windows.
+class frmVariables : public QWidget {
+    Q_OBJECT
+
+public:
+    frmVariables(UserVariables& variables, SettingsStore& store, QWidget* parent = nullptr);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void lstVariables_Click();
+    void btnAssign_Click();
+    void btnClose_Click();
+    void Form_Unload();
+    QChar SelectedLetter() const;
+    void FocusValueField();
+
+    UserVariables& variables_;
+    SettingsStore& store_;
+
+    QGroupBox* Frame1 = nullptr;
+    QListWidget* lstVariables = nullptr;
+    QLabel* Label1 = nullptr;
+    QLineEdit* txtVariable = nullptr;
+    QPushButton* btnAssign = nullptr;
+    QPushButton* btnClose = nullptr;
+};
+
+} // namespace sw
