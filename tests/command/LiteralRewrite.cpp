@@ -1,0 +1,111 @@
+#include "LiteralRewrite.h"
+
+#include <array>
+#include <string_view>
+
+namespace sw::test {
+namespace {
+
+// The characters from start (counted from 1); the part past the end is empty.
+std::u16string Mid(const std::u16string& s, int start, int length = -1) {
+    if (start < 1 || start > static_cast<int>(s.size())) return {};
+    return length < 0 ? s.substr(start - 1) : s.substr(start - 1, length);
+}
+
+std::u16string Left(const std::u16string& s, int length) { return s.substr(0, length); }
+
+bool IsDigitText(const std::u16string& c) { return c.size() == 1 && c[0] >= u'0' && c[0] <= u'9'; }
+
+bool InSet(std::u16string_view set, const std::u16string& c) {
+    return c.size() == 1 && set.find(c[0]) != std::u16string_view::npos;
+}
+
+bool Like(const std::u16string& run, std::u16string_view pattern) {
+    if (run.size() != pattern.size()) return false;
+    for (std::size_t i = 0; i < run.size(); ++i) {
+        if (pattern[i] == u'#' ? !(run[i] >= u'0' && run[i] <= u'9') : run[i] != pattern[i]) return false;
+    }
+    return true;
+}
+
+void InsertAfter(std::u16string& s, int position, std::u16string_view what) {
+    s = Left(s, position) + std::u16string(what) + Mid(s, position + 1);
+}
+
+} // namespace
+
+bool LiteralCheckIfVariable(const std::u16string& EvalTemp, int MidSpot) {
+    const std::u16string c = Mid(EvalTemp, MidSpot, 1);
+    if (c.empty() || c[0] < u'A' || c[0] > u'Z') return false;
+    if (c == u"E") return false;
+    const int length = static_cast<int>(EvalTemp.size());
+    if (MidSpot == 1) return InSet(u"(+-*/^", Mid(EvalTemp, 2, 1)) || length == 1;
+    if (!InSet(u"(+-*/^)", Mid(EvalTemp, MidSpot - 1, 1))) return false;
+    return InSet(u"(+-*/^)", Mid(EvalTemp, MidSpot + 1, 1)) || MidSpot == length;
+}
+
+std::u16string LiteralPrepareExpression(std::u16string s) {
+    int last = static_cast<int>(s.size());
+    for (int p = 1; p <= last; ++p) {
+        if (Mid(s, p, 1) == u" ") {
+            s.erase(static_cast<std::size_t>(p - 1), 1);
+            --p;
+        }
+    }
+    if (Mid(s, 1, 1) == u".") s = u"0" + s;
+
+    static constexpr std::array<std::pair<std::u16string_view, std::u16string_view>, 9> exponents = {{
+        {u"#E+###", u"*10^("}, {u"#E-###", u"*10^(-"}, {u"#E+##", u"*10^("},
+        {u"#E-##", u"*10^(-"}, {u"#E+#", u"*10^("},    {u"#E-#", u"*10^(-"},
+        {u"#E###", u"*10^("},  {u"#E##", u"*10^("},    {u"#E#", u"*10^("},
+    }};
+    static constexpr std::array<std::u16string_view, 8> words = {u"TIMER",   u"YEAR", u"MONTH",  u"DAY",
+                                                                 u"WEEKDAY", u"HOUR", u"MINUTE", u"SECOND"};
+    int bars = 0;
+    last = static_cast<int>(s.size()) + 400;
+    for (int p = 1; p <= last; ++p) {
+        if (Mid(s, p, 1) == u"[") s = Left(s, p - 1) + u"(" + Mid(s, p + 1);
+        if (Mid(s, p, 1) == u"]") s = Left(s, p - 1) + u")" + Mid(s, p + 1);
+        if (Mid(s, p, 2) == u")(") InsertAfter(s, p, u"*");
+        if (Mid(s, p, 1) == u"|") ++bars;
+        if (Mid(s, p, 1) == u"." && !IsDigitText(Mid(s, p - 1, 1))) InsertAfter(s, p - 1, u"0");
+        for (const auto& [pattern, opening] : exponents) {
+            const int n = static_cast<int>(pattern.size());
+            const std::u16string run = Mid(s, p, n);
+            if (!Like(run, pattern)) continue;
+            std::u16string digits;
+            for (int i = 1; i < n; ++i) {
+                if (pattern[static_cast<std::size_t>(i)] == u'#') digits += run[static_cast<std::size_t>(i)];
+            }
+            s = Left(s, p) + std::u16string(opening) + digits + u")" + Mid(s, p + n);
+        }
+        for (std::u16string_view word : words) {
+            const int n = static_cast<int>(word.size());
+            if (Mid(s, p, n) != word) continue;
+            if (word == u"DAY" && p > 4 && Mid(s, p - 4, 7) == u"WEEKDAY") continue;
+            InsertAfter(s, p + n - 1, u"(0)");
+        }
+        if (Mid(s, p, 2) == u"PI") InsertAfter(s, p + 1, u"(0)");
+        if (Mid(s, p, 3) == u"RND" && Mid(s, p + 3, 1) != u"N") InsertAfter(s, p + 2, u"(1)");
+        if (Mid(s, p, 3) == u"PHI") InsertAfter(s, p + 2, u"(0)");
+        if (Mid(s, p, 1) == u"E" && Mid(s, p + 1, 1) != u"X" && (p == 1 || InSet(u"+-*/^)(", Mid(s, p - 1, 1))))
+            InsertAfter(s, p, u"(0)");
+    }
+
+    if (bars % 2 == 0 && bars != 0) {
+        last = static_cast<int>(s.size()) + 400;
+        for (int p = 1; p <= last; ++p) {
+            if (Mid(s, p, 1) != u"|") continue;
+            s = Left(s, p - 1) + (bars % 2 == 0 ? u"ABS(" : u")") + Mid(s, p + 1);
+            --bars;
+        }
+    }
+
+    last = static_cast<int>(s.size()) + 400;
+    for (int p = 1; p <= last; ++p) {
+        if (LiteralCheckIfVariable(s, p)) InsertAfter(s, p, u"(0)");
+    }
+    return s;
+}
+
+} // namespace sw::test

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace sw::test {
+
+struct RewriteExample {
+    std::u16string field;    // the expression field's text
+    std::u16string handedOn; // the text the Evaluate command hands to the engine
+};
+
+inline std::u16string JoinedProduct(std::u16string_view factor, int count) {
+    std::u16string s;
+    for (int i = 0; i < count; ++i) {
+        if (i > 0) s += u'*';
+        s += factor;
+    }
+    return s;
+}
+
+// Every documented example of the rewriting and of the variable marking.
+inline std::vector<RewriteExample> RewriteExamples() {
+    return {
+        {u"2 + 3", u"2+3"},
+        {u"", u""},
+        {u"2*sin(30)+a", u"2*SIN(30)+A(0)"},
+        {u".5*2", u"0.5*2"},
+        {u"2*.5", u"2*0.5"},
+        {u"(.5)", u"(0.5)"},
+        {u"[2](3)", u"(2)*(3)"},
+        {u"(2)[3]", u"(2)(3)"},
+        {u"[2][3]", u"(2)(3)"},
+        {u"|-2|*|3|", u"ABS(-2)*ABS(3)"},
+        {u"|2", u"|2"},
+        {u"|2||3|", u"ABS(2)ABS(3)"},
+        {u"1.5E+10", u"1.5*10^(10)"},
+        {u"2e5", u"2*10^(5)"},
+        {u"2E-3+1", u"2*10^(-3)+1"},
+        {u"12E3", u"12*10^(3)"},
+        {u"1E+1234", u"1*10^(123)4"},
+        {u"2E+", u"2E+"},
+        {u"pi", u"PI(0)"},
+        {u"2*pi", u"2*PI(0)"},
+        {u"PI(2)", u"PI(0)*(2)"},
+        {u"year(0)", u"YEAR(0)*(0)"},
+        {u"e", u"E(0)"},
+        {u"2*e", u"2*E(0)"},
+        {u"(2)e", u"(2)E(0)"},
+        {u"2e", u"2E"},
+        {u"exp(1)", u"EXP(1)"},
+        {u"|e|", u"ABS(E)"},
+        {u"rnd", u"RND(1)"},
+        {u"2+rnd", u"2+RND(1)"},
+        {u"2*rndn(5)", u"2*RNDN(5)"},
+        {u"weekday", u"WEEKDAY(0)"},
+        {u"day", u"DAY(0)"},
+        {u"hour+minute", u"HOUR(0)+MINUTE(0)"},
+        {u"a+b", u"A(0)+B(0)"},
+        {u"a", u"A(0)"},
+        {u"x^2", u"X(0)^2"},
+        {u"2^a", u"2^A(0)"},
+        {u"-a", u"-A(0)"},
+        {u"(a+b)*c", u"(A(0)+B(0))*C(0)"},
+        {u"sin(x)", u"SIN(X(0))"},
+        {u"|a|", u"ABS(A(0))"},
+        {u"(2)a", u"(2)A(0)"},
+        {u"pi*a", u"PI(0)*A(0)"},
+        {u"a(2)", u"A(0)(2)"},
+        {u"a)", u"A)"},
+        {u"(a)", u"(A(0))"},
+        {u"2a", u"2A"},
+        {u"a2", u"A2"},
+        {u"ab", u"AB"},
+        // The insertions push the last of 135 bare PI past the end of the main scan.
+        {JoinedProduct(u"pi", 135), JoinedProduct(u"PI(0)", 134) + u"*PI"},
+    };
+}
+
+} // namespace sw::test
