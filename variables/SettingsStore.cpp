@@ -1,7 +1,11 @@
 #include "VariableStore.h"
 
+#include "SettingsFile.h"
+
 #include <QSettings>
 #include <QStringList>
+
+#include <utility>
 
 namespace sw {
 namespace {
@@ -40,22 +44,17 @@ public:
     void Write(const QString& key, const QString& text) override { pending_.append({key, text}); }
 
     QString Sync() override {
-        // A fresh QSettings for every save: its status is the first error it met, and the
-        // reader's may already hold one from loading.
+        auto entries = std::exchange(pending_, {});
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+        return SaveSettingsFile(OpenQSettings()->fileName(), entries);
+#else
+        // A fresh QSettings: its status is the first error it met, and the reader's may
+        // already hold one from loading.
         const auto writer = OpenQSettings();
-        for (const auto& [key, text] : pending_) writer->setValue(KeyPath(key), text);
-        pending_.clear();
+        for (const auto& [key, text] : entries) writer->setValue(KeyPath(key), text);
         writer->sync();
-        QSettings::Status status = writer->status();
-        if (status == QSettings::FormatError) {
-            // The file was broken when the write began, which hides whether the write itself
-            // worked. A second instance shares the file's state: it retries unwritten changes
-            // and has a status of its own.
-            const auto check = OpenQSettings();
-            check->sync();
-            status = check->status();
-        }
-        return Describe(status, writer->fileName(), true);
+        return Describe(writer->status(), writer->fileName(), true);
+#endif
     }
 
 private:

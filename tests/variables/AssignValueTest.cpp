@@ -1,0 +1,112 @@
+#include "Locales.h"
+#include "VariableStore.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+using sw::AssignValue;
+using sw::FracResult;
+using sw::FracToDec;
+using Kind = FracResult::Kind;
+
+struct FracRow {
+    const char16_t* text;
+    Kind kind;
+    double quotient; // for Quotient rows
+};
+
+TEST(FracToDec, TellsZeroTextQuotientAndFailure) {
+    const FracRow rows[] = {
+        {u"", Kind::Zero, 0},
+        {u"2.5", Kind::Text, 0},
+        {u" 1e3 ", Kind::Text, 0},
+        {u"   ", Kind::Fail, 0},
+        {u"abc", Kind::Fail, 0},
+        {u"1/4", Kind::Quotient, 0.25},
+        {u" 1 / 4 ", Kind::Quotient, 0.25},
+        {u"-1/4", Kind::Quotient, -0.25},
+        {u"1/-4", Kind::Quotient, -0.25},
+        {u"123/456.78", Kind::Quotient, 123 / 456.78},
+        {u"0/7", Kind::Quotient, 0},
+        {u"2/0", Kind::DivisionByZero, 0},
+        {u"2/-0.0", Kind::DivisionByZero, 0},
+        {u"1/2/3", Kind::Fail, 0},
+        {u"/5", Kind::Fail, 0},
+        {u"5/", Kind::Fail, 0},
+        {u"/", Kind::Fail, 0},
+        {u"/0", Kind::Fail, 0},   // a bad numerator fails before the zero is looked at
+        {u"x/0", Kind::Fail, 0},
+        {u"1e308/1e-308", Kind::Fail, 0}, // quotient beyond the double range
+    };
+    for (const FracRow& row : rows) {
+        const QString text = QString::fromUtf16(row.text);
+        const FracResult r = FracToDec(text, CLocale());
+        EXPECT_EQ(r.kind, row.kind) << "text \"" << text.toStdString() << "\"";
+        if (row.kind == Kind::Quotient && r.kind == Kind::Quotient) {
+            EXPECT_EQ(r.quotient, row.quotient) << "text \"" << text.toStdString() << "\"";
+        }
+    }
+}
+
+struct AssignRow {
+    const char16_t* text;
+    Loc loc;
+    bool ok;
+    bool divisionByZero;
+    const char16_t* field; // new field text when ok
+    double value;
+};
+
+TEST(AssignValue, NormalisesTheFieldAndReadsTheValueBackFromIt) {
+    const AssignRow rows[] = {
+        {u"1/4", Loc::C, true, false, u"0.25", 0.25},
+        {u"1/3", Loc::C, true, false, u"0.333333333333333", 0.333333333333333},
+        {u"2/3", Loc::C, true, false, u"0.666666666666667", 0.666666666666667},
+        {u"1e3", Loc::C, true, false, u"1e3", 1000},
+        {u" 2.50 ", Loc::C, true, false, u" 2.50 ", 2.5},
+        {u"1,234.5", Loc::English, true, false, u"1,234.5", 1234.5},
+        {u"", Loc::C, true, false, u"0", 0},
+        {u"0/7", Loc::C, true, false, u"0", 0},
+        {u"-0/7", Loc::C, true, false, u"0", 0},
+        {u"0/-7", Loc::C, true, false, u"0", 0},
+        {u"-1/4", Loc::C, true, false, u"-0.25", -0.25},
+        {u"1/-4", Loc::C, true, false, u"-0.25", -0.25},
+        {u"1e20/1", Loc::C, true, false, u"1E+20", 1e20},
+        {u"1/100000", Loc::C, true, false, u"1E-05", 1e-5},
+        {u"1/3", Loc::German, true, false, u"0,333333333333333", 0.333333333333333},
+        {u"-5/2", Loc::German, true, false, u"-2,5", -2.5},
+        {u"1,5/3", Loc::German, true, false, u"0,5", 0.5},
+        {u"1.234,5", Loc::German, true, false, u"1.234,5", 1234.5},
+        {u"1.5/3", Loc::German, false, false, u"", 0},
+        {u"2.5", Loc::German, false, false, u"", 0},
+        {u"   ", Loc::C, false, false, u"", 0},
+        {u"abc", Loc::C, false, false, u"", 0},
+        {u"2/0", Loc::C, false, true, u"", 0},
+        {u"1/2/3", Loc::C, false, false, u"", 0},
+        {u"/5", Loc::C, false, false, u"", 0},
+        {u"5/", Loc::C, false, false, u"", 0},
+        {u"/", Loc::C, false, false, u"", 0},
+        {u"1e308/0.5", Loc::C, false, false, u"", 0},
+    };
+    for (const AssignRow& row : rows) {
+        const QString text = QString::fromUtf16(row.text);
+        const auto o = AssignValue(text, LocaleOf(row.loc));
+        const std::string name = "text \"" + text.toStdString() + "\" under " + NameOf(row.loc);
+        EXPECT_EQ(o.ok, row.ok) << name;
+        EXPECT_EQ(o.divisionByZero, row.divisionByZero) << name;
+        if (!row.ok) continue;
+        EXPECT_EQ(o.fieldText, QString::fromUtf16(row.field)) << name << ", field " << o.fieldText.toStdString();
+        EXPECT_EQ(o.value, row.value) << name;
+    }
+}
+
+TEST(AssignValue, NegativeZeroQuotientBecomesPositiveZero) {
+    const auto o = AssignValue(u"-0/7", CLocale());
+    ASSERT_TRUE(o.ok);
+    EXPECT_FALSE(std::signbit(o.value));
+}
+
+} // namespace

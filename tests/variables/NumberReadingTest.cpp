@@ -1,0 +1,108 @@
+#include "Locales.h"
+#include "VariableStore.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <optional>
+
+namespace {
+
+using sw::ReadNumberText;
+
+struct Row {
+    const char16_t* text;
+    Loc loc;
+    std::optional<double> expected;
+};
+
+constexpr std::optional<double> No = std::nullopt;
+
+TEST(ReadNumberText, FollowsTheReadingRuleRowByRow) {
+    const Row rows[] = {
+        {u"0", Loc::C, 0.0},
+        {u"  2.5 ", Loc::C, 2.5},
+        {u"\t-2.5\t", Loc::C, -2.5},
+        {u"+3", Loc::C, 3.0},
+        {u".5", Loc::C, 0.5},
+        {u"5.", Loc::C, 5.0},
+        {u"1e3", Loc::C, 1000.0},
+        {u"1E+20", Loc::C, 1e20},
+        {u"1E-05", Loc::C, 1e-5},
+        {u"12.345678E-5", Loc::C, 12.345678e-5},
+        {u"0.333333333333333", Loc::C, 0.333333333333333},
+        {u"123456789.123457", Loc::English, 123456789.123457},
+        {u"1.7976931348623157e308", Loc::C, std::numeric_limits<double>::max()},
+        {u"4.94065645841247E-324", Loc::C, std::numeric_limits<double>::denorm_min()},
+        // Grouping in threes in the integer part only.
+        {u"1,234.5", Loc::English, 1234.5},
+        {u"12,345,678", Loc::C, 12345678.0},
+        {u"-1,234,567.25", Loc::English, -1234567.25},
+        {u"1,23", Loc::English, No},
+        {u"1234,567", Loc::English, No},
+        {u",123", Loc::English, No},
+        {u"1,,234", Loc::English, No},
+        {u"1,234,", Loc::English, No},
+        {u"1.234,5", Loc::English, No},
+        {u"1E3,000", Loc::English, No},
+        {u"2,5", Loc::C, No},
+        // The "," locale: "." only groups, so a value written under "." is no number.
+        {u"1.234,5", Loc::German, 1234.5},
+        {u"2,5", Loc::German, 2.5},
+        {u"-0,25", Loc::German, -0.25},
+        {u"1,5E+20", Loc::German, 1.5e20},
+        {u"1.234", Loc::German, 1234.0},
+        {u"2.5", Loc::German, No},
+        {u"0.333333333333333", Loc::German, No},
+        // Not numbers at all.
+        {u"", Loc::C, No},
+        {u"   ", Loc::C, No},
+        {u"abc", Loc::C, No},
+        {u".", Loc::C, No},
+        {u"-", Loc::C, No},
+        {u"1.2.3", Loc::C, No},
+        {u"1e", Loc::C, No},
+        {u"1e+", Loc::C, No},
+        {u"e5", Loc::C, No},
+        {u"--1", Loc::C, No},
+        {u"+-1", Loc::C, No},
+        {u"1 2", Loc::C, No},
+        {u"- 1", Loc::C, No},
+        {u"1e3.5", Loc::C, No},
+        {u"0x10", Loc::C, No},
+        {u"inf", Loc::C, No},
+        {u"nan", Loc::C, No},
+        {u"1d3", Loc::C, No},
+        {u"1/2", Loc::C, No},
+        {u"1\n", Loc::C, No},
+        {u"\u0661", Loc::C, No},
+        // Too large for a double is no number; too small is the nearest double, zero.
+        {u"1e400", Loc::C, No},
+        {u"-1.5e309", Loc::C, No},
+        {u"1e99999999999999999999", Loc::C, No},
+        {u"1e-400", Loc::C, 0.0},
+        {u"1e-99999999999999999999", Loc::C, 0.0},
+        {u"0e99999999999999999999", Loc::C, 0.0},
+    };
+    for (const Row& row : rows) {
+        const QString text = QString::fromUtf16(row.text);
+        const auto got = ReadNumberText(text, LocaleOf(row.loc));
+        EXPECT_EQ(got, row.expected) << "text \"" << text.toStdString() << "\" under " << NameOf(row.loc);
+    }
+}
+
+TEST(ReadNumberText, KeepsTheSignOfZeroAndOfAnUnderflow) {
+    EXPECT_TRUE(std::signbit(*ReadNumberText(u"-0", CLocale())));
+    EXPECT_TRUE(std::signbit(*ReadNumberText(u"-1e-400", CLocale())));
+}
+
+TEST(ReadNumberText, HandlesMegabyteTexts) {
+    const QString ones(1 << 20, u'1');
+    EXPECT_EQ(ReadNumberText(ones, CLocale()), No) << "a million digits overflow";
+    EXPECT_EQ(ReadNumberText(QStringLiteral("0.") + QString(1 << 20, u'0') + u'1', CLocale()), 0.0);
+    EXPECT_EQ(ReadNumberText(QStringLiteral("1e") + QString(1 << 20, u'0') + u'5', CLocale()), 1e5);
+    EXPECT_EQ(ReadNumberText(QString(1 << 20, u'x'), CLocale()), No);
+}
+
+} // namespace

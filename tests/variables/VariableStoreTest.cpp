@@ -1,0 +1,109 @@
+#include "StoreFixture.h"
+
+namespace {
+
+using sw::UserVariables;
+
+TEST_F(StoreTest, FirstRunLoadsZerosSilentlyAndSaveWritesAll25Keys) {
+    UserVariables vars;
+    const auto load = Load(vars);
+    EXPECT_FALSE(load.nonNumeric);
+    EXPECT_TRUE(load.storeProblem.isEmpty()) << load.storeProblem.toStdString();
+    EXPECT_EQ(vars.values, UserVariables{}.values);
+
+    const auto save = Save(vars);
+    EXPECT_TRUE(save.storeProblem.isEmpty()) << save.storeProblem.toStdString();
+    QByteArray expected = "[Variables]\n";
+    for (char letter : sw::VariableLetters) expected += QByteArray(1, letter) + "=0\n";
+    EXPECT_EQ(ReadFile(), expected);
+}
+
+TEST_F(StoreTest, MissingKeyReadsAsZeroWithoutAMessage) {
+    QByteArray file = "[Variables]\n";
+    for (char letter : sw::VariableLetters)
+        if (letter != 'k') file += QByteArray(1, letter) + "=2.5\n";
+    WriteFile(file);
+    UserVariables vars = Filled(9);
+    const auto load = Load(vars);
+    EXPECT_FALSE(load.nonNumeric);
+    EXPECT_TRUE(load.storeProblem.isEmpty());
+    for (char letter : sw::VariableLetters) EXPECT_EQ(vars.Get(letter), letter == 'k' ? 0.0 : 2.5) << letter;
+}
+
+TEST_F(StoreTest, BadTextsReportOnceAndKeepTheirVariablesWhileTheOthersLoad) {
+    struct Case {
+        const char* name;
+        QByteArray cText;
+    } cases[] = {{"letters", "abc"}, {"empty", ""}, {"dot under comma", "2.5"}};
+    for (const auto& c : cases) {
+        WriteFile("[Variables]\na=1,5\nb=-2\nc=" + c.cText + "\nd=3\nz=x\n");
+        UserVariables vars;
+        const auto load = Reload(vars, GermanLocale());
+        EXPECT_TRUE(load.nonNumeric) << c.name;
+        EXPECT_TRUE(load.storeProblem.isEmpty()) << c.name;
+        EXPECT_EQ(vars.Get('a'), 1.5) << c.name;
+        EXPECT_EQ(vars.Get('b'), -2) << c.name;
+        EXPECT_EQ(vars.Get('c'), 0) << c.name;
+        EXPECT_EQ(vars.Get('d'), 3) << c.name << ": keys after the bad one are still read";
+        EXPECT_EQ(vars.Get('z'), 0) << c.name;
+    }
+}
+
+TEST_F(StoreTest, CommaLocaleReadsGroupedAndHandTypedValues) {
+    WriteFile("[Variables]\na=\"1.234,5\"\nb=0,25\nc=1.234\n");
+    UserVariables vars;
+    const auto load = Load(vars, GermanLocale());
+    EXPECT_FALSE(load.nonNumeric);
+    EXPECT_EQ(vars.Get('a'), 1234.5);
+    EXPECT_EQ(vars.Get('b'), 0.25) << "unquoted comma values come back whole";
+    EXPECT_EQ(vars.Get('c'), 1234);
+}
+
+TEST_F(StoreTest, SavedTextsFollowTheNumberToTextRuleAndComeBackUnchanged) {
+    struct Case {
+        Loc loc;
+        QByteArray dText, fText, gText, hText;
+    } cases[] = {
+        {Loc::C, "0.333333333333333", "-2.5", "1E+20", "1E-05"},
+        {Loc::German, "\"0,333333333333333\"", "\"-2,5\"", "1E+20", "1E-05"},
+    };
+    for (const auto& c : cases) {
+        const QLocale locale = LocaleOf(c.loc);
+        UserVariables vars;
+        const auto third = sw::AssignValue(u"1/3", locale);
+        ASSERT_TRUE(third.ok);
+        vars.Set('d', third.value);
+        vars.Set('f', -2.5);
+        vars.Set('g', 1e20);
+        vars.Set('h', 1e-5);
+        const auto save = Save(vars, locale);
+        ASSERT_TRUE(save.storeProblem.isEmpty()) << save.storeProblem.toStdString();
+
+        const QByteArray file = ReadFile();
+        EXPECT_TRUE(file.contains("\nd=" + c.dText + "\n")) << NameOf(c.loc) << ":\n" << file.toStdString();
+        EXPECT_TRUE(file.contains("\nf=" + c.fText + "\n")) << NameOf(c.loc);
+        EXPECT_TRUE(file.contains("\ng=" + c.gText + "\n")) << NameOf(c.loc);
+        EXPECT_TRUE(file.contains("\nh=" + c.hText + "\n")) << NameOf(c.loc);
+
+        UserVariables back = Filled(7);
+        const auto load = Reload(back, locale);
+        EXPECT_FALSE(load.nonNumeric) << NameOf(c.loc);
+        EXPECT_EQ(back.values, vars.values) << NameOf(c.loc);
+
+        // A second save of the reloaded values writes the very same file.
+        const QByteArray first = ReadFile();
+        ASSERT_TRUE(Save(back, locale).storeProblem.isEmpty());
+        EXPECT_EQ(ReadFile(), first) << NameOf(c.loc);
+    }
+}
+
+TEST_F(StoreTest, SaveReplacesOnlyOurKeys) {
+    WriteFile("[Other]\nkeep=yes\n\n[Variables]\na=abc\ne=2\n");
+    ASSERT_TRUE(Save(Filled(1)).storeProblem.isEmpty());
+    const QByteArray file = ReadFile();
+    EXPECT_TRUE(file.contains("keep=yes"));
+    EXPECT_TRUE(file.contains("\na=1\n"));
+    EXPECT_TRUE(file.contains("\ne=2\n")) << "nothing is deleted";
+}
+
+} // namespace
