@@ -1,0 +1,121 @@
+#include "EngineFixture.h"
+#include "ReferenceEvaluator.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <random>
+
+namespace {
+
+using sw::EvalErrorCode;
+using swtest::EngineFixture;
+
+constexpr std::int32_t Code(EvalErrorCode c) { return static_cast<std::int32_t>(c); }
+
+std::string Nested(const std::string& open, const std::string& core, const std::string& close, std::size_t levels) {
+    std::string s;
+    for (std::size_t i = 0; i < levels; ++i) s += open;
+    s += core;
+    for (std::size_t i = 0; i < levels; ++i) s += close;
+    return s;
+}
+
+TEST(DeepText, DeepestBracketsEvaluateExactly) {
+    EngineFixture f;
+    const std::string deepest = Nested("(", "7", ")", (sw::kMaxExpressionLength - 1) / 2);
+    ASSERT_EQ(deepest.size(), sw::kMaxExpressionLength);
+    EXPECT_EQ(f.Show(deepest), "7");
+    // An arithmetic failure at the bottom is caught by the innermost product.
+    EXPECT_EQ(f.Show(Nested("(", "1/0", ")", 16000)), "Error");
+    EXPECT_EQ(f.Value(Nested("(2+", "1/0", ")", 8000)), 16000.0);
+    EXPECT_EQ(f.evaluator.Error(), Code(EvalErrorCode::ErrArithmetic));
+    // Every level but the innermost adds 2.
+    EXPECT_EQ(f.Value(Nested("(2+", "1", ")", 8000)), 16001.0);
+}
+
+TEST(DeepText, DeepestFunctionNestingEvaluatesExactly) {
+    EngineFixture f;
+    const std::size_t levels = (sw::kMaxExpressionLength - 2) / 5;
+    const std::string text = Nested("SIN(", "30", ")", levels);
+    ASSERT_LE(text.size(), sw::kMaxExpressionLength);
+    const double p15 = std::bit_cast<double>(0x400921FB54442D11ULL);
+    double expected = 30;
+    for (std::size_t i = 0; i < levels; ++i) expected = std::sin((expected * p15) / 180);
+    EXPECT_EQ(f.Value(text), expected);
+    EXPECT_EQ(f.evaluator.Error(), 0);
+    // The innermost failure is recorded; every level above computes on with its 0.
+    double cosines = 0;
+    for (int i = 0; i < 6000; ++i) cosines = std::cos((cosines * p15) / 180);
+    EXPECT_EQ(f.Value(Nested("COS(", "SQR(0-1)", ")", 6000)), cosines);
+    EXPECT_EQ(f.evaluator.Error(), Code(EvalErrorCode::ErrArithmetic));
+}
+
+TEST(DeepText, LongestSumAndProduct) {
+    EngineFixture f;
+    std::string sum = "1";
+    while (sum.size() + 2 <= sw::kMaxExpressionLength) sum += "+1";
+    EXPECT_EQ(f.Value(sum), 16384.0);
+    EXPECT_EQ(f.evaluator.Error(), 0);
+    std::string product = "PI(0)";
+    while (product.size() + 6 <= sw::kMaxExpressionLength) product += "*PI(0)";
+    EXPECT_EQ(f.Show(product), "Error"); // far beyond the Double range
+}
+
+TEST(DeepText, TextsLongerThanTheLimitShowError) {
+    EngineFixture f;
+    std::string longest(sw::kMaxExpressionLength, '1');
+    longest[0] = '0';
+    longest[1] = ',';
+    EXPECT_EQ(f.Show(longest), "0.111111111111111");
+    longest += '1';
+    EXPECT_EQ(f.Show(longest), "Error");
+    EXPECT_EQ(f.evaluator.Error(), Code(EvalErrorCode::ErrArithmetic));
+    EXPECT_FALSE(f.evaluator.Assigned());
+    // Spaces do not count: they are gone before the text is measured.
+    EXPECT_EQ(f.Show(Nested("1 +", std::string(sw::kMaxExpressionLength, ' '), "1", 1)), "2");
+}
+
+TEST(DeepText, UnbalancedDeepTextsMatchTheStepByStepRules) {
+    EngineFixture f;
+    swtest::ReferenceEvaluator reference;
+    const std::string texts[] = {
+        std::string(sw::kMaxExpressionLength, '('),
+        std::string(sw::kMaxExpressionLength, ')'),
+        Nested("(", "1", "", 3000),
+        Nested("", "1", ")", 3000),
+        Nested("", Nested("(", "1", ")", 3000), ")", 1),
+        Nested("(", Nested("(", "1", ")", 3000), "", 1),
+        Nested("(1+", "2)", ")", 2000),
+        Nested("", Nested("SQR(", "4", ")", 2000), "(", 1),
+    };
+    for (const std::string& text : texts) {
+        const double expected = reference.Result(text);
+        const double value = f.Value(text);
+        EXPECT_EQ(f.evaluator.Error(), reference.error) << text.substr(0, 40);
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(value), std::bit_cast<std::uint64_t>(expected)) << text.substr(0, 40);
+    }
+}
+
+// Random short texts over the grammar's characters: the engine must give exactly the
+// code and the value of the copy-per-level rules.
+TEST(DeepText, RandomTextsMatchTheStepByStepRules) {
+    const char* const tokens[] = {"0", "1", "2", "9", ",", "+", "-", "*", "/", "^", "(", ")", "(", ")",
+                                  "SQR(", "PI(0)", "FOO(", "1E5", "BAR"};
+    std::mt19937 gen(20240317);
+    std::uniform_int_distribution<std::size_t> pick(0, std::size(tokens) - 1);
+    std::uniform_int_distribution<int> length(0, 12);
+    EngineFixture f;
+    swtest::ReferenceEvaluator reference;
+    for (int n = 0; n < 100000; ++n) {
+        std::string text;
+        for (int i = length(gen); i > 0; --i) text += tokens[pick(gen)];
+        const double expected = reference.Result(text);
+        const double value = f.Value(text);
+        ASSERT_EQ(f.evaluator.Error(), reference.error) << "'" << text << "'";
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(value), std::bit_cast<std::uint64_t>(expected)) << "'" << text << "'";
+    }
+}
+
+} // namespace
