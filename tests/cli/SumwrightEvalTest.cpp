@@ -1,0 +1,145 @@
+#include "RewriteExamples.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+struct Outcome {
+    std::string out;
+    std::string err;
+    int status = -1;
+};
+
+// Runs sumwright-eval under a fresh config directory and the given locale.
+class SumwrightEval : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(config_.isValid()); }
+
+    void StoreVariables(const QByteArray& variablesGroup) {
+        QFile file(config_.filePath(QStringLiteral("QM_Sumwright.conf")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[Variables]\n" + variablesGroup);
+    }
+
+    Outcome Run(const QStringList& arguments, const QByteArray& input = {}, const QString& locale = "C") {
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), config_.path());
+        env.insert(QStringLiteral("HOME"), config_.path());
+        env.insert(QStringLiteral("LC_ALL"), locale);
+        process.setProcessEnvironment(env);
+        process.start(QStringLiteral(SUMWRIGHT_EVAL), arguments);
+        EXPECT_TRUE(process.waitForStarted());
+        process.write(input);
+        process.closeWriteChannel();
+        EXPECT_TRUE(process.waitForFinished(30000));
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+        return {process.readAllStandardOutput().toStdString(), process.readAllStandardError().toStdString(),
+                process.exitCode()};
+    }
+
+    QTemporaryDir config_;
+};
+
+TEST_F(SumwrightEval, UsesStoredVariablesInExpressions) {
+    StoreVariables("a=2.5\nx=4\n");
+    const Outcome r = Run({"a*2", "x^2+a", "b"});
+    EXPECT_EQ(r.out, "5\n18.5\n0\n");
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.status, 0);
+}
+
+TEST_F(SumwrightEval, ReadsAndWritesNumbersWithTheLocaleSeparator) {
+    StoreVariables("a=\"0,5\"\n");
+    const Outcome r = Run({"a+1", "1.25", "1,25"}, {}, "de_DE.UTF-8");
+    EXPECT_EQ(r.out, "1,5\n1,25\n1,25\n");
+    EXPECT_EQ(r.status, 0);
+}
+
+TEST_F(SumwrightEval, ReportsANonNumericStoredValueAndGoesOn) {
+    StoreVariables("a=1.5\nc=abc\n");
+    const Outcome r = Run({"a+c", "2"});
+    EXPECT_EQ(r.out, "1.5\n2\n");
+    EXPECT_EQ(r.err, "Non-numeric input has been detected in one of the user-defined variables!\n");
+    EXPECT_EQ(r.status, 0);
+}
+
+TEST_F(SumwrightEval, NeverWritesTheStore) {
+    Run({"1+1"});
+    EXPECT_FALSE(QFile::exists(config_.filePath(QStringLiteral("QM_Sumwright.conf"))));
+}
+
+TEST_F(SumwrightEval, TakesAnglesInDegreesUnlessRadiansAreAsked) {
+    EXPECT_EQ(Run({"cos(180)"}).out, "-1\n");
+    EXPECT_EQ(Run({"--rad", "cos(pi)"}).out, "-1\n");
+    EXPECT_EQ(Run({"cos(180)", "--rad"}).out, "-0.598460069057858\n");
+}
+
+TEST_F(SumwrightEval, RewriteShowsTheTextHandedToTheEngineForEveryDocumentedExample) {
+    QByteArray input;
+    std::string expected;
+    for (const sw::test::RewriteExample& e : sw::test::RewriteExamples()) {
+        input += QString::fromStdU16String(e.field).toUtf8() + "\r\n";
+        expected += QString::fromStdU16String(e.handedOn).toStdString() + "\n";
+    }
+    const Outcome r = Run({"--rewrite"}, input);
+    EXPECT_EQ(r.out, expected);
+    EXPECT_EQ(r.status, 0);
+}
+
+TEST_F(SumwrightEval, GivesOneLineForEachInputLineWhateverItsEnd) {
+    const Outcome r = Run({}, "1+1\r\n\r\n2*3\n\n" + QByteArray(40000, '1') + "\n" + "7/2");
+    EXPECT_EQ(r.out, "2\nError: wrong syntax\n6\nError: wrong syntax\nError\n3.5\n");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(Run({}, "").out, "");
+    EXPECT_EQ(Run({}, "5").out, "5\n");
+}
+
+TEST_F(SumwrightEval, ExitStatusSaysWhetherEveryExpressionShowedAValue) {
+    const Outcome ok = Run({"1", "-2+3", "-a"});
+    EXPECT_EQ(ok.out, "1\n1\n0\n");
+    EXPECT_EQ(ok.status, 0);
+
+    const Outcome failed = Run({"1", "1/0", "2"});
+    EXPECT_EQ(failed.out, "1\nError\n2\n");
+    EXPECT_EQ(failed.status, 1);
+
+    const Outcome afterDoubleDash = Run({"--", "--rad"}); // an expression, not the option
+    EXPECT_EQ(afterDoubleDash.out, "Error: wrong syntax\n");
+    EXPECT_EQ(afterDoubleDash.status, 1);
+
+    EXPECT_EQ(Run({}, "1\n2\n").status, 0);
+    EXPECT_EQ(Run({}, "1\n(\n").status, 1);
+}
+
+TEST_F(SumwrightEval, RejectsAnUnknownOptionWithStatusTwo) {
+    const Outcome r = Run({"--radians", "1+1"});
+    EXPECT_EQ(r.out, "");
+    EXPECT_NE(r.err.find("unknown option '--radians'"), std::string::npos);
+    EXPECT_NE(r.err.find("Usage: sumwright-eval [--rad] [--rewrite] [EXPRESSION ...]"), std::string::npos);
+    EXPECT_EQ(r.status, 2);
+}
+
+TEST_F(SumwrightEval, PrintsUsageAndVersion) {
+    const Outcome help = Run({"--help"});
+    EXPECT_EQ(help.out.rfind("Usage: sumwright-eval [--rad] [--rewrite] [EXPRESSION ...]\n", 0), 0u);
+    EXPECT_EQ(help.status, 0);
+    const Outcome version = Run({"--version"});
+    EXPECT_EQ(version.out, "sumwright-eval " SW_VERSION "\n");
+    EXPECT_EQ(version.status, 0);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv); // QProcess wants an application object
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
