@@ -1,0 +1,56 @@
+// Any field text through the whole Evaluate command: rewriting, then the engine.
+// The input bytes are taken as UTF-16 code units, so NULs, lone surrogates and
+// control characters all reach the command.
+#include "EvaluateCommand.h"
+#include "Evaluator.h"
+#include "RandomGenerator.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+namespace {
+
+sw::LocalDateTime FixedClock() {
+    sw::LocalDateTime t;
+    t.year = 2026;
+    t.month = 12;
+    t.day = 20;
+    t.weekday = 1;
+    t.hour = 13;
+    t.minute = 14;
+    t.second = 15;
+    t.secondsSinceMidnight = 47655.25;
+    return t;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static sw::RandomGenerator random([] { return std::uint64_t{42}; });
+    static sw::UserVariables variables = [] {
+        sw::UserVariables v;
+        for (std::size_t i = 0; i < v.values.size(); ++i) v.values[i] = static_cast<double>(i) - 12.5;
+        return v;
+    }();
+    static sw::AngleUnit unit = sw::AngleUnit::Degrees;
+    static std::u16string shown;
+
+    sw::EvaluatorContext context;
+    context.angleUnit = [] { return unit; };
+    context.variables = &variables;
+    context.clock = FixedClock;
+    context.random = &random;
+    context.resultSink = [](std::u16string_view text) { shown.assign(text); };
+    sw::Evaluator evaluator(std::move(context));
+
+    std::u16string field(size / 2, u'\0');
+    if (!field.empty()) std::memcpy(field.data(), data, field.size() * 2);
+    unit = (size % 2) != 0 ? sw::AngleUnit::Radians : sw::AngleUnit::Degrees;
+
+    sw::RunEvaluateCommand(evaluator, field, random);
+    // The result field always shows something after a command.
+    if (shown.empty()) __builtin_trap();
+    return 0;
+}

@@ -1,0 +1,34 @@
+// Any settings file contents through LoadVariables, read by the real settings store.
+#include "VariableStore.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static QTemporaryDir home;
+    static const bool configured = [] {
+        setenv("XDG_CONFIG_HOME", home.path().toLocal8Bit().constData(), 1);
+        return true;
+    }();
+    (void)configured;
+
+    {
+        QFile file(QDir(home.path()).filePath(QStringLiteral("QM_Sumwright.conf")));
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return 0;
+        file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size));
+    }
+    const auto store = sw::OpenUserSettingsStore();
+    sw::UserVariables vars;
+    sw::LoadVariables(vars, *store, QLocale::c());
+    for (double v : vars.values) {
+        if (!std::isfinite(v)) __builtin_trap();
+    }
+    return 0;
+}

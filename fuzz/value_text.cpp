@@ -1,0 +1,26 @@
+// Any typed or stored value text through the number-reading rule and the Assign steps,
+// under a "." locale and a "," locale.
+#include "VariableStore.h"
+
+#include <QLocale>
+#include <QString>
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const QLocale locales[] = {QLocale::c(), QLocale(QLocale::German, QLocale::Germany)};
+    const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    for (const QLocale& locale : locales) {
+        if (const auto value = sw::ReadNumberText(text, locale); value && !std::isfinite(*value)) __builtin_trap();
+        sw::FracToDec(text, locale);
+        const sw::AssignOutcome outcome = sw::AssignValue(text, locale);
+        // A successful Assign shows a text that reads back as the value it assigned.
+        if (outcome.ok) {
+            const auto back = sw::ReadNumberText(outcome.fieldText, locale);
+            if (!back || *back != outcome.value) __builtin_trap();
+        }
+    }
+    return 0;
+}
