@@ -46,7 +46,7 @@ public:
     QString Sync() override {
         auto entries = std::exchange(pending_, {});
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
-        return SaveSettingsFile(OpenQSettings()->fileName(), entries);
+        return SaveSettingsFile(Reader().fileName(), entries);
 #else
         // A fresh QSettings: its status is the first error it met, and the reader's may
         // already hold one from loading.

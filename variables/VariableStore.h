@@ -38,7 +38,7 @@ std::unique_ptr<SettingsStore> OpenUserSettingsStore();
 
 struct LoadReport {
     bool nonNumeric = false; // a stored text was no number (the "Input Error" message)
-    QString storeProblem;    // the store could not be read at all; empty when it could
+    QString storeProblem;    // a sentence when the store could not be read or is damaged, else empty
 };
 
 struct SaveReport {
@@ -50,15 +50,18 @@ struct SaveReport {
 // one bad text does not cost the others (the next save writes all 25). When the store
 // itself is unusable, only keys actually present are taken.
 LoadReport LoadVariables(UserVariables& vars, SettingsStore& store, const QLocale& locale = QLocale::system());
-// Writes all 25 keys in VariableLetters order by the number-to-text rule.
+// Writes all 25 keys in VariableLetters order by the number-to-text rule. A save that
+// fails (read-only folder, unreadable file, full disk) leaves the previous file as it was.
 SaveReport SaveVariables(const UserVariables& vars, SettingsStore& store, const QLocale& locale = QLocale::system());
 
 // The number-reading rule: blanks around, optional sign, digits with at most one locale
 // decimal separator (group separators only where they group the integer digits in
-// threes), optional exponent; must fit a double. Empty optional when the text is no number.
+// threes), optional exponent; too large for a double is no number, too small reads as 0.
+// Empty optional when the text is no number.
 std::optional<double> ReadNumberText(QStringView text, const QLocale& locale = QLocale::system());
 
 // FracToDec and the value steps of Assign in the Variables window, free of widgets.
+// DivisionByZero is a failure to be preceded by the "Division by Zero" message.
 struct FracResult {
     enum class Kind { Zero, Text, Quotient, Fail, DivisionByZero } kind = Kind::Fail;
     double quotient = 0; // for Quotient
