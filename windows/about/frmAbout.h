@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QDialog>
+
+#include <memory>
+
+class QFrame;
+class QLabel;
+class QPushButton;
+
+namespace sw {
+
+class LinkLabel;
+class SystemInfoPlatform;
+
+// The About box: title, version, description and credits; starts the system information
+// tool and opens a mail to the contact address.
+class frmAbout : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmAbout(QWidget* parent = nullptr);
+    // With the platform layer that finds and starts the system information tool.
+    frmAbout(std::unique_ptr<SystemInfoPlatform> platform, QWidget* parent = nullptr);
+    ~frmAbout() override;
+
+    // The address behind the mail link: "About/ContactAddress" of the About settings, or
+    // the project's default address.
+    static QString ContactAddress();
+
+    void StartSysInfo();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void cmdOK_Click();
+    void cmdSysInfo_Click();
+    void lblEmail_Click();
+    void lblEmail_MouseDown();
+    void lblEmail_MouseUp();
+    void SetEmailColour(const QColor& colour);
+
+    std::unique_ptr<SystemInfoPlatform> platform_;
+    QLabel* picIcon;
+    QLabel* lblTitle;
+    QLabel* lblVersion;
+    QLabel* lblDescription;
+    QFrame* Line1[2];
+    QLabel* lblDisclaimer;
+    QPushButton* cmdOK;
+    QPushButton* cmdSysInfo;
+    QLabel* Picture1;
+    QLabel* lblRights;
+    QLabel* lblCity;
+    QLabel* Label3;
+    LinkLabel* lblEmail;
+    QPoint dragStart_;
+};
+
+} // namespace sw

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QWidget>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace sw {
+
+// The catalogue window: lists the functions and constants, explains the selected one and
+// asks for a chosen item to be inserted into the expression. It neither places itself nor
+// touches the expression field; the main window does both on insertRequested.
+class frmFunctions : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmFunctions(QWidget* parent = nullptr);
+
+signals:
+    // The text to put into the expression field in place of its last selection.
+    void insertRequested(const QString& text);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Form_Load();
+    void Form_KeyDown(QKeyEvent* event);
+    void lstFunctions_Click();
+    void lstConstants_Click();
+    void btnCopy1_Click();
+    void btnCopy2_Click();
+    void btnClose_Click();
+
+    QGroupBox* Frame1;
+    QLabel* lblFunction;
+    QListWidget* lstFunctions;
+    QPushButton* btnCopy1;
+    QGroupBox* Frame2;
+    QLabel* lblConstant;
+    QLineEdit* txtConstants;
+    QListWidget* lstConstants;
+    QPushButton* btnCopy2;
+    QPushButton* btnClose;
+};
+
+} // namespace sw
