@@ -26,15 +26,14 @@ public:
     }
 
     bool AtEnd() const { return ahead_.empty(); }
-    std::size_t Length() const { return done_.size() + ahead_.size(); }
     bool AtFirst() const { return done_.empty(); }
     // The character k places after p (k = 0 is p itself).
     char16_t At(std::size_t k) const { return k < ahead_.size() ? ahead_[ahead_.size() - 1 - k] : u'\0'; }
     // The character k places before p (k >= 1).
     char16_t Before(std::size_t k) const { return k <= done_.size() ? done_[done_.size() - k] : u'\0'; }
-    bool RunIs(std::u16string_view word, std::size_t from = 0) const {
+    bool RunIs(std::u16string_view word) const {
         for (std::size_t i = 0; i < word.size(); ++i) {
-            if (At(from + i) != word[i]) return false;
+            if (At(i) != word[i]) return false;
         }
         return true;
     }
@@ -131,7 +130,9 @@ void MainScanStep(ScanText& t, long& bars) {
     if (c == u']') t.Set(c = u')');
     if (c == u')' && t.At(1) == u'(') t.Insert(1, u"*");
     if (c == u'|') ++bars;
-    if (c == u'.' && !IsDigit(t.Before(1))) t.Insert(0, u"0"); // the point is followed by no "E"
+    // The "0" put before a point stands at p with the point after it, so no exponent
+    // pattern can match here and c may stay ".".
+    if (c == u'.' && !IsDigit(t.Before(1))) t.Insert(0, u"0");
     if (IsDigit(c) && t.At(1) == u'E') {
         for (const ExponentPattern& p : kExponentPatterns) {
             if (MatchesPattern(t, p.pattern)) RewriteExponent(t, p);
