@@ -1,12 +1,14 @@
 #include "RewriteExamples.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -68,6 +70,15 @@ TEST_F(SumwrightEval, ReportsANonNumericStoredValueAndGoesOn) {
     const Outcome r = Run({"a+c", "2"});
     EXPECT_EQ(r.out, "1.5\n2\n");
     EXPECT_EQ(r.err, "Non-numeric input has been detected in one of the user-defined variables!\n");
+    EXPECT_EQ(r.status, 0);
+}
+
+TEST_F(SumwrightEval, ReportsAnUnreadableStoreInOneLineAndGoesOn) {
+    ASSERT_TRUE(QDir(config_.path()).mkdir(QStringLiteral("QM_Sumwright.conf"))); // a directory, no file
+    const Outcome r = Run({"a+1"});
+    EXPECT_EQ(r.out, "1\n");
+    EXPECT_EQ(r.err.rfind("sumwright-eval: ", 0), 0u) << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
     EXPECT_EQ(r.status, 0);
 }
 
