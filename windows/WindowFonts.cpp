@@ -1,6 +1,7 @@
 #include "WindowFonts.h"
 
 #include <QFontDatabase>
+#include <QStringList>
 
 namespace sw {
 
@@ -11,7 +12,11 @@ QFont FixedFieldFont() {
 }
 
 QFont LabelFont(bool bold) {
-    QFont font(QStringLiteral("Arial"));
+    // Qt does not follow fontconfig's metric aliases, so name Arial's look-alikes itself:
+    // captions are laid out for Arial's widths, and a wider sans clips them.
+    QFont font;
+    font.setFamilies(QStringList{QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+                      QStringLiteral("Nimbus Sans"), QStringLiteral("Nimbus Sans L"), QStringLiteral("Helvetica")});
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(8.25);
     font.setBold(bold);

@@ -6,7 +6,7 @@ namespace sw {
 
 // The system's fixed-pitch font at 9 points, in place of the bitmap font of the layout.
 QFont FixedFieldFont();
-// Arial 8.25 points; fontconfig hands out a metric-compatible sans where Arial is missing.
+// Arial 8.25 points, or a sans of the same widths where Arial is missing.
 QFont LabelFont(bool bold = false);
 
 } // namespace sw
