@@ -21,8 +21,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION math)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt loads its platform plugins at run time, so no binary links them. The X11 one comes
-# with libqt6gui6, which the binaries do link; the native Wayland one is separate.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, hicolor-icon-theme")
+# with libqt6gui6, which the binaries do link, and the program prefers XWayland; the
+# native Wayland plugin is only needed on a desktop without XWayland.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS hicolor-icon-theme)
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS qt6-wayland)
 
 # Only binary packages: a source package would sweep up build folders.
 set(CPACK_SOURCE_GENERATOR "")
