@@ -28,8 +28,15 @@ constexpr int Px(int twips) { return (twips + 7) / 15; }
 const QColor EmailBlue(0x00, 0x00, 0xFF);
 const QColor EmailRed(0xFF, 0x00, 0x00);
 
+// Fonts by the layout's family, or a look-alike of the same widths where it is missing.
 QFont Font(const char* family, qreal points, bool bold = false, bool italic = false) {
-    QFont font(QString::fromLatin1(family));
+    QFont font;
+    if (qstrcmp(family, "Verdana") == 0)
+        font.setFamilies(QStringList{QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"), QStringLiteral("Bitstream Vera Sans")});
+    else
+        font.setFamilies(QStringList{QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+                          QStringLiteral("Nimbus Sans"), QStringLiteral("Nimbus Sans L"), QStringLiteral("Helvetica")});
+    font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(points);
     font.setBold(bold);
     font.setItalic(italic);
@@ -138,6 +145,8 @@ frmAbout::frmAbout(std::unique_ptr<SystemInfoPlatform> platform, QWidget* parent
     QFont emailFont = Font("Arial", 6);
     emailFont.setUnderline(true);
     lblEmail->setFont(emailFont);
+    // "Programmed by" reaches right up to the name; a small indent keeps the two apart.
+    lblEmail->setContentsMargins(3, 0, 0, 0);
     lblEmail->move(Px(1125), Px(3060));
     lblEmail->adjustSize();
     lblEmail->setToolTip(QStringLiteral("E-mail Author"));

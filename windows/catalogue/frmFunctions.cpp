@@ -16,8 +16,12 @@ namespace {
 // Sizes are twips at 15 to a pixel.
 constexpr int Px(int twips) { return (twips + 7) / 15; }
 
+// Where Arial is missing, one of its metric look-alikes: the layout is made for its widths.
 QFont Arial(bool bold = false) {
-    QFont font(QStringLiteral("Arial"));
+    QFont font;
+    font.setFamilies(QStringList{QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+                      QStringLiteral("Nimbus Sans"), QStringLiteral("Nimbus Sans L"), QStringLiteral("Helvetica")});
+    font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(8.25);
     font.setBold(bold);
     return font;
