@@ -8,15 +8,12 @@ void ShowMessage(QWidget* parent, QMessageBox::Icon icon, const QString& title, 
 }
 
 void ShowStoreReadProblem(QWidget* parent, const QString& problem) {
-    ShowMessage(parent, QMessageBox::Warning, QStringLiteral("Variables Not Read"),
-                QStringLiteral("The stored user-defined variables could not be read.\n%1\n\n"
-                               "Variables that could not be read start at 0.")
-                    .arg(problem));
+    // The store's sentence says what failed and names the file.
+    ShowMessage(parent, QMessageBox::Warning, QStringLiteral("Variables Not Read"), problem);
 }
 
 void ShowStoreWriteProblem(QWidget* parent, const QString& problem) {
-    ShowMessage(parent, QMessageBox::Warning, QStringLiteral("Variables Not Saved"),
-                QStringLiteral("The user-defined variables could not be saved.\n%1").arg(problem));
+    ShowMessage(parent, QMessageBox::Warning, QStringLiteral("Variables Not Saved"), problem);
 }
 
 } // namespace sw

@@ -90,6 +90,7 @@ frmVariables::frmVariables(UserVariables& variables, SettingsStore& store, QWidg
 
     for (QWidget* control : std::initializer_list<QWidget*>{lstVariables, Label1, txtVariable, btnAssign, btnClose})
         control->setFont(LabelFont());
+    Label1->adjustSize();
     // Outside a dialog Enter on a button presses that button only when it asks for it.
     btnAssign->setAutoDefault(true);
     btnClose->setAutoDefault(true);
@@ -151,7 +152,7 @@ void frmVariables::Form_Unload() {
     const SaveReport report = SaveVariables(variables_, store_);
     if (!report.storeProblem.isEmpty())
         ShowStoreWriteProblem(this, report.storeProblem +
-                                        QStringLiteral("\nThe values stay in use until Sumwright ends."));
+                                        QStringLiteral("\nThe values stay in use while Sumwright runs."));
 }
 
 void frmVariables::keyPressEvent(QKeyEvent* event) {

@@ -6,6 +6,7 @@
 #include "frmFunctions.h"
 #include "frmVariables.h"
 
+#include <QClipboard>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -68,6 +69,22 @@ private slots:
         QCOMPARE(f.window->focusWidget(), f.field("Text1"));
         QVERIFY(f.window->VariablesWindow() == nullptr);
         for (double value : f.window->Variables().values) QCOMPARE(value, 0.0);
+    }
+
+    void resultFieldIsReadOnlyOnButtonFaceAndCopyable() {
+        Fixture f;
+        f.start();
+        f.evaluate("2+3");
+        QLineEdit* text2 = f.field("Text2");
+        QCOMPARE(text2->palette().color(QPalette::Base), text2->palette().color(QPalette::Button));
+        QTest::keyClick(f.window->focusWidget(), Qt::Key_Tab);
+        QCOMPARE(f.window->focusWidget(), text2);
+        QTest::keyClicks(text2, "9");
+        QTest::keyClick(text2, Qt::Key_Backspace);
+        QCOMPARE(text2->text(), QStringLiteral("5"));
+        QTest::keyClick(text2, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(text2, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("5"));
     }
 
     void mainWindowIsFixedWithMinimizeButNoMaximizeBox() {
