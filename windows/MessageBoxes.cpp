@@ -1,10 +1,15 @@
 #include "MessageBoxes.h"
 
+#include <QWidget>
+
 namespace sw {
 
 void ShowMessage(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text) {
     QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
     box.exec();
+    // Some window managers hand the focus to the main window when a box over a tool
+    // window closes; the user goes on where the box came from.
+    if (parent && parent->isVisible()) parent->window()->activateWindow();
 }
 
 void ShowStoreReadProblem(QWidget* parent, const QString& problem) {
