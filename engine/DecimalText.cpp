@@ -3,6 +3,7 @@
 #include "CheckedMath.h"
 
 #include <charconv>
+#include <cstdint>
 #include <system_error>
 
 namespace sw {
@@ -41,6 +42,30 @@ bool IsOverflow(std::string_view text) {
     return decimalExponent + exponent >= 0;
 }
 
+// Digits gathered into a whole number while it stays exact, and the count of those after
+// the separator. Both the number and the power of ten are exact Doubles when exact holds,
+// so one division gives the correctly rounded value, the same that from_chars gives.
+struct Mantissa {
+    std::uint64_t digits = 0;
+    int fraction = 0;
+    bool exact = true;
+
+    void Add(int d, bool afterSeparator) {
+        constexpr std::uint64_t kLimit = (std::uint64_t{1} << 53) / 10 - 1;
+        if (digits > kLimit) exact = false;
+        digits = digits * 10 + static_cast<std::uint64_t>(d);
+        fraction += afterSeparator;
+    }
+    bool Value(bool negative, double& value) const {
+        static constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                            1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+        if (!exact || fraction > 22) return false;
+        value = static_cast<double>(digits) / kPow10[fraction];
+        if (negative) value = -value;
+        return true;
+    }
+};
+
 } // namespace
 
 double ParseDecimal(std::string_view text) {
@@ -53,31 +78,51 @@ double ParseDecimal(std::string_view text) {
     return value;
 }
 
-bool ReadsAsSingleNumber(std::u16string_view text, std::string& out) {
-    out.clear();
+double LiteralValue(std::u16string_view literal, std::string& scratch) {
+    Mantissa m;
+    bool separator = false;
+    for (char16_t c : literal) {
+        if (c == u',') separator = true;
+        else m.Add(c - u'0', separator);
+    }
+    double value = 0.0;
+    if (m.Value(false, value)) return value;
+    scratch.clear();
+    for (char16_t c : literal) scratch += c == u',' ? '.' : static_cast<char>(c);
+    return ParseDecimal(scratch);
+}
+
+bool ReadSingleNumber(std::u16string_view text, double& value, std::string& scratch) {
     std::size_t i = 0;
     const std::size_t n = text.size();
-    if (i < n && (text[i] == u'+' || text[i] == u'-')) {
-        if (text[i] == u'-') out += '-';
-        ++i;
-    }
-    const std::size_t digitsStart = i;
-    while (i < n && IsDigit(text[i])) out += static_cast<char>(text[i++]);
-    if (i == digitsStart) return false; // ".5" is no number here: digits come first
+    bool negative = false;
+    if (i < n && (text[i] == u'+' || text[i] == u'-')) negative = text[i++] == u'-';
+    if (i == n || !IsDigit(text[i])) return false; // ".5" is no number here: digits come first
+    const std::size_t numberStart = i;
+    Mantissa m;
+    while (i < n && IsDigit(text[i])) m.Add(text[i++] - u'0', false);
     if (i < n && (text[i] == u',' || text[i] == u'.')) {
-        out += '.';
         ++i;
-        while (i < n && IsDigit(text[i])) out += static_cast<char>(text[i++]);
+        while (i < n && IsDigit(text[i])) m.Add(text[i++] - u'0', true);
     }
+    bool exponent = false;
     if (i < n && (text[i] == u'E' || text[i] == u'e')) {
-        out += 'E';
+        exponent = true;
         ++i;
-        if (i < n && (text[i] == u'+' || text[i] == u'-')) out += static_cast<char>(text[i++]);
+        if (i < n && (text[i] == u'+' || text[i] == u'-')) ++i;
         const std::size_t expStart = i;
-        while (i < n && IsDigit(text[i])) out += static_cast<char>(text[i++]);
+        while (i < n && IsDigit(text[i])) ++i;
         if (i == expStart) return false;
     }
-    return i == n;
+    if (i != n) return false;
+    if (!exponent && m.Value(negative, value)) return true;
+    scratch.clear();
+    if (negative) scratch += '-';
+    for (char16_t c : text.substr(numberStart)) {
+        scratch += c == u',' ? '.' : (c == u'e' ? 'E' : static_cast<char>(c));
+    }
+    value = ParseDecimal(scratch);
+    return true;
 }
 
 } // namespace sw

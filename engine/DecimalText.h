@@ -10,9 +10,14 @@ namespace sw {
 // becomes 0 (or a denormal), with its sign.
 double ParseDecimal(std::string_view text);
 
-// True when the whole of text is one number: optional sign, digits, optionally a
-// separator ("," or ".") with optional further digits, optionally "E" with an optional sign
-// and digits. On success out holds the ASCII form for ParseDecimal (points, no "+").
-bool ReadsAsSingleNumber(std::u16string_view text, std::string& out);
+// The Double nearest to a literal of digits with at most one "," as its separator, read
+// as ParseDecimal reads it; scratch is working space.
+double LiteralValue(std::u16string_view literal, std::string& scratch);
+
+// When the whole of text is one number (optional sign, digits, optionally "," or "." with
+// optional further digits, optionally "E" with an optional sign and digits), stores the
+// Double nearest to it in value and returns true. A number beyond the Double range raises
+// ArithmeticFailure.
+bool ReadSingleNumber(std::u16string_view text, double& value, std::string& scratch);
 
 } // namespace sw

@@ -30,7 +30,8 @@ double Evaluator::EvalFunction(Text name, Text args) {
     if (error_ != 0) return 0.0;
     try {
         // The argument is evaluated for every name, known or not.
-        const double x = ReadsAsSingleNumber(args, scratch_) ? ParseDecimal(scratch_) : EvalSum(args);
+        double x = 0.0;
+        if (!ReadSingleNumber(args, x, scratch_)) x = EvalSum(args);
         const Function* fn = FindFunction(name);
         if (!fn) {
             SetError(EvalErrorCode::ErrSyntax);

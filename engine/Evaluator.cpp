@@ -3,10 +3,10 @@
 #include "ArithmeticFailure.h"
 #include "CheckedMath.h"
 #include "DecimalText.h"
+#include "DeepStack.h"
 #include "NumberText.h"
 #include "RandomGenerator.h"
 
-#include <pthread.h>
 
 namespace sw {
 namespace {
@@ -17,10 +17,12 @@ bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 // Up to this bracket depth the evaluation runs on the caller's stack; deeper texts get a
 // thread of their own whose stack is sized for their depth.
 constexpr int kDirectDepth = 64;
+// Measured per bracket level: about 350 bytes for brackets and 550 for nested functions
+// optimised, 1.7 and 4.1 KiB under the address sanitizer; the figures leave room for that.
 #if defined(__SANITIZE_ADDRESS__)
-constexpr std::size_t kStackPerLevel = 8192; // instrumented frames are several times larger
+constexpr std::size_t kStackPerLevel = 16384;
 #else
-constexpr std::size_t kStackPerLevel = 2048;
+constexpr std::size_t kStackPerLevel = 4096;
 #endif
 constexpr std::size_t kStackBase = 1u << 20;
 
@@ -32,9 +34,14 @@ Evaluator::Evaluator(Evaluator&&) noexcept = default;
 Evaluator& Evaluator::operator=(Evaluator&&) noexcept = default;
 
 void Evaluator::RemoveSpaces(std::u16string_view text, std::u16string& out) {
+    const std::size_t first = out.size();
+    out.resize(first + text.size());
+    char16_t* to = out.data() + first;
     for (char16_t c : text) {
-        if (c != u' ') out += c;
+        *to = c;
+        to += c != u' ';
     }
+    out.resize(static_cast<std::size_t>(to - out.data()));
 }
 
 void Evaluator::Expression(std::u16string_view NewExpr) {
@@ -45,6 +52,7 @@ void Evaluator::Expression(std::u16string_view NewExpr) {
         if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - (u'a' - u'A'));
         else if (c == u'.') c = u',';
     }
+    if (expression_.size() <= kMaxExpressionLength) MatchBrackets();
 }
 
 double Evaluator::Result() {
@@ -53,8 +61,7 @@ double Evaluator::Result() {
     if (expression_.size() > kMaxExpressionLength) {
         error_ = Code(EvalErrorCode::ErrArithmetic);
     } else {
-        const int depth = MatchBrackets();
-        value = depth <= kDirectDepth ? EvalTop() : EvalOnLargeStack(depth);
+        value = depth_ <= kDirectDepth ? EvalTop() : EvalOnLargeStack(depth_);
     }
     lastValue_ = value;
     assigned_ = error_ == 0;
@@ -80,20 +87,12 @@ double Evaluator::EvalOnLargeStack(int depth) {
         j->value = j->self->EvalTop();
         return nullptr;
     };
-    pthread_attr_t attr;
-    pthread_t thread;
-    bool started = false;
-    if (pthread_attr_init(&attr) == 0) {
-        const std::size_t size = kStackBase + static_cast<std::size_t>(depth) * kStackPerLevel;
-        started = pthread_attr_setstacksize(&attr, size) == 0 && pthread_create(&thread, &attr, run, &job) == 0;
-        pthread_attr_destroy(&attr);
-    }
-    if (!started) {
+    if (!deepStack_) deepStack_ = std::make_unique<DeepStack>();
+    if (!deepStack_->Run(kStackBase + static_cast<std::size_t>(depth) * kStackPerLevel, run, &job)) {
         // Without a stack deep enough the text cannot be evaluated safely.
         SetError(EvalErrorCode::ErrArithmetic);
         return 0.0;
     }
-    pthread_join(thread, nullptr);
     return job.value;
 }
 
@@ -147,7 +146,7 @@ void Evaluator::SetError(EvalErrorCode code) {
     if (error_ != Code(EvalErrorCode::ErrDecimalSeparator)) error_ = Code(code);
 }
 
-int Evaluator::MatchBrackets() {
+void Evaluator::MatchBrackets() {
     // match_ doubles as the stack of open brackets: an open "(" holds the index of the one
     // opened before it until its ")" comes.
     const auto n = static_cast<std::int32_t>(expression_.size());
@@ -174,7 +173,7 @@ int Evaluator::MatchBrackets() {
         top = match_[static_cast<std::size_t>(t)];
         match_[static_cast<std::size_t>(t)] = -1;
     }
-    return deepest;
+    depth_ = deepest;
 }
 
 // sum = product {("+" | "-") product}; the pieces are added from the first to the last.
@@ -182,8 +181,9 @@ double Evaluator::EvalSum(Text text) {
     const Pieces pieces = SplitTopLevel(text, u'+', u'-');
     double sum = 0.0;
     std::size_t start = 0;
+    std::size_t index = 0;
     while (start < pieces.lastStart) {
-        const std::size_t end = NextPieceEnd(pieces, start, u'+', u'-');
+        const std::size_t end = NextPieceEnd(pieces, index, start, u'+', u'-');
         sum = checked::Add(EvalProduct(text.substr(start, end - start)), sum);
         start = end;
     }
@@ -193,15 +193,22 @@ double Evaluator::EvalSum(Text text) {
 // Runs the whole split before any piece is evaluated, so that a bracket error it records
 // comes before the pieces' own checks, exactly as a list of pieces would have it.
 Evaluator::Pieces Evaluator::SplitTopLevel(Text text, char16_t op1, char16_t op2) {
+    Pieces pieces;
+    pieces.text = text;
     std::size_t start = 0;
     for (std::size_t p = FindOperator(text, op1, op2, true); p > 0;
          p = FindOperator(text.substr(start), op1, op2, true)) {
         start += p - 1;
+        if (pieces.known < pieces.cuts.size()) pieces.cuts[pieces.known++] = static_cast<std::uint16_t>(start);
     }
-    return {text, start};
+    pieces.lastStart = start;
+    return pieces;
 }
 
-std::size_t Evaluator::NextPieceEnd(const Pieces& pieces, std::size_t start, char16_t op1, char16_t op2) {
+// The end of the piece that begins at start, which lies before the last piece.
+std::size_t Evaluator::NextPieceEnd(const Pieces& pieces, std::size_t& index, std::size_t start, char16_t op1,
+                                    char16_t op2) {
+    if (index < pieces.known) return pieces.cuts[index++];
     return start + FindOperator(pieces.text.substr(start), op1, op2, false) - 1;
 }
 
@@ -243,8 +250,9 @@ double Evaluator::EvalProduct(Text text) {
             }
         };
         std::size_t start = 0;
+        std::size_t index = 0;
         while (start < pieces.lastStart) {
-            const std::size_t end = NextPieceEnd(pieces, start, u'*', u'/');
+            const std::size_t end = NextPieceEnd(pieces, index, start, u'*', u'/');
             combine(EvalFactor(text.substr(start, end - start), op));
             start = end;
         }
@@ -307,26 +315,23 @@ double Evaluator::EvalOperand(Text& rest) {
 
 // literal = digit {digit} ["," {digit}]; a second "," is an error and stays in the text.
 double Evaluator::ReadNumber(Text& text) {
-    scratch_.clear();
     bool seen = false;
     std::size_t i = 0;
     for (; i < text.size(); ++i) {
         const char16_t c = text[i];
-        if (IsDigit(c)) {
-            scratch_ += static_cast<char>(c);
-        } else if (c == u',') {
+        if (c == u',') {
             if (seen) {
                 SetError(EvalErrorCode::ErrDecimalSeparator);
                 break;
             }
             seen = true;
-            scratch_ += '.';
-        } else {
+        } else if (!IsDigit(c)) {
             break;
         }
     }
+    const Text literal = text.substr(0, i);
     text.remove_prefix(i);
-    return ParseDecimal(scratch_);
+    return LiteralValue(literal, scratch_);
 }
 
 // The text inside the "(" at the front and its matching ")"; text keeps what follows.

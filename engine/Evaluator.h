@@ -3,6 +3,7 @@
 #include "Clock.h"
 #include "EngineTypes.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -12,6 +13,7 @@
 
 namespace sw {
 
+class DeepStack;
 class RandomGenerator;
 
 // What the owner of an Evaluator hands in; the engine reaches for nothing else.
@@ -59,10 +61,13 @@ private:
     using Text = std::u16string_view; // always a view into expression_
 
     // Where SplitTopLevel stopped: pieces start at operators before lastStart, and the
-    // piece from lastStart runs to the end of the text.
+    // piece from lastStart runs to the end of the text. The first cuts are remembered so
+    // that walking the pieces need not scan for them again.
     struct Pieces {
         Text text;
-        std::size_t lastStart;
+        std::size_t lastStart = 0;
+        std::size_t known = 0;
+        std::array<std::uint16_t, 8> cuts{};
     };
 
     static void RemoveSpaces(std::u16string_view text, std::u16string& out);
@@ -70,7 +75,8 @@ private:
     double EvalOnLargeStack(int depth);
     double EvalSum(Text text);
     Pieces SplitTopLevel(Text text, char16_t op1, char16_t op2);
-    std::size_t NextPieceEnd(const Pieces& pieces, std::size_t start, char16_t op1, char16_t op2);
+    std::size_t NextPieceEnd(const Pieces& pieces, std::size_t& index, std::size_t start, char16_t op1,
+                             char16_t op2);
     std::size_t FindOperator(Text text, char16_t op1, char16_t op2, bool record);
     double EvalProduct(Text text);
     double EvalFactor(Text text, char16_t& op);
@@ -82,7 +88,7 @@ private:
 
     void SetError(EvalErrorCode code);
     std::size_t OffsetOf(Text text) const { return static_cast<std::size_t>(text.data() - expression_.data()); }
-    int MatchBrackets();
+    void MatchBrackets();
     RandomGenerator& Random();
 
     EvaluatorContext context_;
@@ -94,8 +100,10 @@ private:
     // For each "(" of expression_ the index of its matching ")", or -1; computed once per
     // evaluation so that no level rescans a bracket group it skips.
     std::vector<std::int32_t> match_;
+    int depth_ = 0;                             // deepest nesting of matched brackets
     std::string scratch_;                       // ASCII form of a literal being read
     std::unique_ptr<RandomGenerator> ownRandom_; // used when the context hands in none
+    std::unique_ptr<DeepStack> deepStack_;       // for texts nested too deeply for the caller's stack
 };
 
 // The text Evaluate shows for an error code other than 0 (empty for 0).

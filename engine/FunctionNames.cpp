@@ -1,6 +1,5 @@
 #include "FunctionNames.h"
 
-#include <algorithm>
 #include <array>
 
 namespace sw {
@@ -170,13 +169,31 @@ const Function kTable[] = {
     {u"Z", FunctionOp::Variable},
 };
 
-// Pointers into kTable sorted by name, for a binary search.
-struct SortedNames {
-    std::array<const Function*, std::size(kTable)> entries;
-    SortedNames() {
-        for (std::size_t i = 0; i < entries.size(); ++i) entries[i] = &kTable[i];
-        std::sort(entries.begin(), entries.end(), [](const Function* a, const Function* b) { return a->name < b->name; });
+// An open-addressing hash of the names: the lookup runs at every function application.
+class NameIndex {
+public:
+    NameIndex() {
+        for (const Function& fn : kTable) {
+            std::size_t i = Hash(fn.name) & kMask;
+            while (slots_[i]) i = (i + 1) & kMask;
+            slots_[i] = &fn;
+        }
     }
+    const Function* Find(std::u16string_view name) const {
+        for (std::size_t i = Hash(name) & kMask; slots_[i]; i = (i + 1) & kMask) {
+            if (slots_[i]->name == name) return slots_[i];
+        }
+        return nullptr;
+    }
+
+private:
+    static constexpr std::size_t kMask = 511;
+    static std::size_t Hash(std::u16string_view name) {
+        std::size_t h = name.size();
+        for (char16_t c : name) h = h * 31 + c;
+        return h ^ (h >> 9);
+    }
+    std::array<const Function*, kMask + 1> slots_{};
 };
 
 } // namespace
@@ -184,10 +201,8 @@ struct SortedNames {
 std::span<const Function> FunctionTable() { return kTable; }
 
 const Function* FindFunction(std::u16string_view name) {
-    static const SortedNames sorted;
-    const auto it = std::lower_bound(sorted.entries.begin(), sorted.entries.end(), name,
-                                     [](const Function* f, std::u16string_view n) { return f->name < n; });
-    return it != sorted.entries.end() && (*it)->name == name ? *it : nullptr;
+    static const NameIndex index;
+    return index.Find(name);
 }
 
 } // namespace sw
