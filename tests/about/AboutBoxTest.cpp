@@ -231,6 +231,15 @@ private slots:
         QTest::mouseRelease(email, Qt::LeftButton, {}, QPoint(-5, -5));
         QCOMPARE(TextColour(email), QColor(0, 0, 255));
         QCOMPARE(openedLinks.size(), 1);
+
+        // Reached with the keyboard too: Tab from System Info, then Space.
+        about.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&about));
+        Control<QPushButton>(about, "cmdSysInfo")->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), email);
+        QTest::keyClick(email, Qt::Key_Space);
+        QCOMPARE(openedLinks.size(), 2);
         QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
     }
 
