@@ -256,6 +256,26 @@ private slots:
         QCOMPARE(f.state->writes, 25);
     }
 
+    void variablesComeBackFromTheUserStoreAtTheNextStart() {
+        // CTest points XDG_CONFIG_HOME at a folder of the build; never the user's settings.
+        QVERIFY(qEnvironmentVariableIsSet("XDG_CONFIG_HOME"));
+        const QString file = qEnvironmentVariable("XDG_CONFIG_HOME") + "/QM_Sumwright.conf";
+        QFile::remove(file);
+        {
+            frmEval first;
+            first.Start();
+            first.Variables().Set(u'q', -2.5);
+            first.close();
+        }
+        QVERIFY(QFile::exists(file));
+        BoxPresser presser;
+        frmEval second;
+        second.Start();
+        QVERIFY(presser.seen.isEmpty());
+        QCOMPARE(second.Variables().Get(u'q'), -2.5);
+        second.close();
+    }
+
     void saveProblemOnCloseIsReportedAndCloseGoesOn() {
         Fixture f;
         f.start();
