@@ -38,6 +38,12 @@ printf '%s\n' "$listing" | awk '$2 != "root/root" { bad = 1 } END { exit !bad }'
 
 dpkg-deb -x "$deb" "$tmp/root"
 bin=$tmp/root/usr/bin
+# The programs use system libraries only; a run path could only point somewhere wrong.
+if command -v readelf >/dev/null 2>&1; then
+  for program in "$@"; do
+    readelf -d "$bin/$program" | grep -Eq '\((RPATH|RUNPATH)\)' && fail "$program carries a run path"
+  done
+fi
 export XDG_CONFIG_HOME="$tmp/config" LC_ALL=C
 out=$("$bin/sumwright-eval" 2+3 2>&1)
 [ "$out" = 5 ] || fail "sumwright-eval 2+3 printed '$out'"

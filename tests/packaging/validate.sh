@@ -1,7 +1,7 @@
 #!/bin/sh
 # Usage: validate.sh desktop|metainfo FILE
 # Fails on any error or warning of the freedesktop or AppStream validator; hints and
-# pedantic remarks are left to the validators' authors' taste.
+# pedantic remarks are style advice and pass.
 set -u
 kind=$1 file=$2
 case $kind in
