@@ -20,6 +20,8 @@
 #include <QLocale>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace sw {
 
 namespace {

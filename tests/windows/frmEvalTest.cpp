@@ -8,6 +8,7 @@
 
 #include <QClipboard>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QListWidget>
 #include <QPushButton>
 #include <QtTest>
@@ -69,6 +70,27 @@ private slots:
         QCOMPARE(f.window->focusWidget(), f.field("Text1"));
         QVERIFY(f.window->VariablesWindow() == nullptr);
         for (double value : f.window->Variables().values) QCOMPARE(value, 0.0);
+    }
+
+    void textDroppedOnExpressionFieldGoesInAtTheDropPoint() {
+        Fixture f;
+        f.start();
+        QLineEdit* text1 = f.field("Text1");
+        QVERIFY(text1->acceptDrops()); // drags are delivered only to widgets that accept drops
+        QTest::keyClicks(text1, "1+3");
+        text1->setCursorPosition(2);
+        const QPointF at = text1->inputMethodQuery(Qt::ImCursorRectangle).toRectF().center();
+        text1->setCursorPosition(3);
+        QMimeData dragged;
+        dragged.setText("2*");
+        QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(text1, &enter);
+        QVERIFY(enter.isAccepted());
+        QDragMoveEvent move(at.toPoint(), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(text1, &move);
+        QDropEvent drop(at, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(text1, &drop);
+        QCOMPARE(text1->text(), QStringLiteral("1+2*3"));
     }
 
     void resultFieldIsReadOnlyOnButtonFaceAndCopyable() {
