@@ -78,6 +78,27 @@ double ParseDecimal(std::string_view text) {
     return value;
 }
 
+LiteralScan ScanLiteral(std::u16string_view text) {
+    LiteralScan scan;
+    Mantissa m;
+    bool separator = false;
+    std::size_t i = 0;
+    for (; i < text.size(); ++i) {
+        const char16_t c = text[i];
+        if (IsDigit(c)) {
+            m.Add(c - u'0', separator);
+        } else if (c == u',' && !separator) {
+            separator = true;
+        } else {
+            scan.secondSeparator = c == u',';
+            break;
+        }
+    }
+    scan.length = i;
+    scan.exact = m.Value(false, scan.value);
+    return scan;
+}
+
 double LiteralValue(std::u16string_view literal, std::string& scratch) {
     Mantissa m;
     bool separator = false;

@@ -10,6 +10,17 @@ namespace sw {
 // becomes 0 (or a denormal), with its sign.
 double ParseDecimal(std::string_view text);
 
+// The literal at the front of text: digits with at most one ",", up to any other character
+// or a second ",". When its value is an exact quotient of Doubles it is computed on the
+// way (exact true); otherwise LiteralValue of the literal gives it.
+struct LiteralScan {
+    std::size_t length = 0;
+    bool secondSeparator = false;
+    bool exact = false;
+    double value = 0.0;
+};
+LiteralScan ScanLiteral(std::u16string_view text);
+
 // The Double nearest to a literal of digits with at most one "," as its separator, read
 // as ParseDecimal reads it; scratch is working space.
 double LiteralValue(std::u16string_view literal, std::string& scratch);

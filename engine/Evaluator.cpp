@@ -13,6 +13,11 @@ namespace {
 
 constexpr std::int32_t Code(EvalErrorCode code) { return static_cast<std::int32_t>(code); }
 bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+// Upper case for a to z, and "," for every ".".
+char16_t Normalised(char16_t c) {
+    if (c >= u'a' && c <= u'z') return static_cast<char16_t>(c - (u'a' - u'A'));
+    return c == u'.' ? u',' : c;
+}
 
 // Up to this bracket depth the evaluation runs on the caller's stack; deeper texts get a
 // thread of their own whose stack is sized for their depth.
@@ -48,11 +53,11 @@ void Evaluator::Expression(std::u16string_view NewExpr) {
     // The same as ReplaceText(UpperCase(RemoveSpaces(NewExpr)), ".", ","), in one buffer.
     expression_.clear();
     RemoveSpaces(NewExpr, expression_);
-    for (char16_t& c : expression_) {
-        if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - (u'a' - u'A'));
-        else if (c == u'.') c = u',';
+    if (expression_.size() > kMaxExpressionLength) {
+        for (char16_t& c : expression_) c = Normalised(c);
+        return;
     }
-    if (expression_.size() <= kMaxExpressionLength) MatchBrackets();
+    MatchBrackets(); // normalises each character on its way
 }
 
 double Evaluator::Result() {
@@ -154,8 +159,9 @@ void Evaluator::MatchBrackets() {
     std::int32_t top = -1;
     int open = 0;
     int deepest = 0;
+    char16_t* const chars = expression_.data();
     for (std::int32_t i = 0; i < n; ++i) {
-        const char16_t c = expression_[static_cast<std::size_t>(i)];
+        const char16_t c = chars[i] = Normalised(chars[i]);
         if (c == u'(') {
             match_[static_cast<std::size_t>(i)] = top;
             top = i;
@@ -192,14 +198,31 @@ double Evaluator::EvalSum(Text text) {
 
 // Runs the whole split before any piece is evaluated, so that a bracket error it records
 // comes before the pieces' own checks, exactly as a list of pieces would have it.
+// Each new FindOperator would start at the operator just found, at depth 0, and pass over
+// it; going on with the same scan instead visits the same characters once.
 Evaluator::Pieces Evaluator::SplitTopLevel(Text text, char16_t op1, char16_t op2) {
     Pieces pieces;
     pieces.text = text;
+    const char16_t* const chars = text.data();
+    const std::size_t n = text.size();
     std::size_t start = 0;
-    for (std::size_t p = FindOperator(text, op1, op2, true); p > 0;
-         p = FindOperator(text.substr(start), op1, op2, true)) {
-        start += p - 1;
-        if (pieces.known < pieces.cuts.size()) pieces.cuts[pieces.known++] = static_cast<std::uint16_t>(start);
+    for (std::size_t i = 0; i < n; ++i) {
+        const char16_t c = chars[i];
+        if (static_cast<char16_t>(c - u'(') > u'/' - u'(') continue; // see FindOperator
+        if (c == op1 || c == op2) {
+            if (i > start) {
+                start = i;
+                if (pieces.known < pieces.cuts.size()) pieces.cuts[pieces.known++] = static_cast<std::uint16_t>(i);
+            }
+        } else if (c == u'(') {
+            const std::size_t base = OffsetOf(text);
+            const std::int32_t m = match_[base + i];
+            if (m < 0 || static_cast<std::size_t>(m) >= base + n) break;
+            i = static_cast<std::size_t>(m) - base;
+        } else if (c == u')') {
+            SetError(EvalErrorCode::ErrBracket);
+            break;
+        }
     }
     pieces.lastStart = start;
     return pieces;
@@ -215,17 +238,20 @@ std::size_t Evaluator::NextPieceEnd(const Pieces& pieces, std::size_t& index, st
 // The 1-based position of the first op1 or op2 outside brackets and after position 1, or 0.
 // A ")" that closes nothing stops the scan (recording ErrBracket when asked to).
 std::size_t Evaluator::FindOperator(Text text, char16_t op1, char16_t op2, bool record) {
+    const char16_t* const chars = text.data();
     const std::size_t n = text.size();
     for (std::size_t i = 0; i < n; ++i) {
-        const char16_t c = text[i];
+        const char16_t c = chars[i];
+        // Brackets and the operators are the codes "(" to "/": one test passes over the rest.
+        if (static_cast<char16_t>(c - u'(') > u'/' - u'(') continue;
         if (c == op1 || c == op2) {
             if (i > 0) return i + 1;
         } else if (c == u'(') {
-            const std::size_t at = OffsetOf(text) + i;
-            const std::int32_t m = match_[at];
+            const std::size_t base = OffsetOf(text);
+            const std::int32_t m = match_[base + i];
             // A "(" not closed within this text leaves everything after it inside brackets.
-            if (m < 0 || static_cast<std::size_t>(m) >= OffsetOf(text) + n) return 0;
-            i = static_cast<std::size_t>(m) - OffsetOf(text);
+            if (m < 0 || static_cast<std::size_t>(m) >= base + n) return 0;
+            i = static_cast<std::size_t>(m) - base;
         } else if (c == u')') {
             if (record) SetError(EvalErrorCode::ErrBracket);
             return 0;
@@ -315,23 +341,12 @@ double Evaluator::EvalOperand(Text& rest) {
 
 // literal = digit {digit} ["," {digit}]; a second "," is an error and stays in the text.
 double Evaluator::ReadNumber(Text& text) {
-    bool seen = false;
-    std::size_t i = 0;
-    for (; i < text.size(); ++i) {
-        const char16_t c = text[i];
-        if (c == u',') {
-            if (seen) {
-                SetError(EvalErrorCode::ErrDecimalSeparator);
-                break;
-            }
-            seen = true;
-        } else if (!IsDigit(c)) {
-            break;
-        }
-    }
-    const Text literal = text.substr(0, i);
-    text.remove_prefix(i);
-    return LiteralValue(literal, scratch_);
+    const LiteralScan scan = ScanLiteral(text);
+    // The error is written before the value is converted, which may fail.
+    if (scan.secondSeparator) SetError(EvalErrorCode::ErrDecimalSeparator);
+    const Text literal = text.substr(0, scan.length);
+    text.remove_prefix(scan.length);
+    return scan.exact ? scan.value : LiteralValue(literal, scratch_);
 }
 
 // The text inside the "(" at the front and its matching ")"; text keeps what follows.

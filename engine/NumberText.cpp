@@ -3,30 +3,85 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
+#include <array>
+#include <string>
 
 namespace sw {
+
+namespace {
+
+// The significant digits and the decimal exponent of a value rounded to 15 digits.
+struct Rounded {
+    bool negative = false;
+    std::array<char, 20> digits{};
+    std::size_t count = 0;
+    int exponent = 0;
+
+    void Append(char c) { digits[count++] = c; }
+};
+
+// Splits a to_chars scientific text ("-d.ddde+XX") into its parts.
+Rounded Split(std::string_view sci) {
+    Rounded r;
+    r.negative = sci.front() == '-';
+    const std::size_t first = r.negative ? 1 : 0;
+    const std::size_t ePos = sci.find('e');
+    r.Append(sci[first]);
+    for (std::size_t i = first + 2; i < ePos; ++i) r.Append(sci[i]);
+    std::from_chars(sci.data() + ePos + 1 + (sci[ePos + 1] == '+' ? 1 : 0), sci.data() + sci.size(), r.exponent);
+    return r;
+}
+
+Rounded RoundTo15(double value) {
+    char buf[64];
+    // Denormals carry fewer bits than 15 digits need, so their shortest text says too little.
+    if (std::fabs(value) < std::numeric_limits<double>::min()) {
+        const auto exact = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 14);
+        return Split(std::string_view(buf, static_cast<std::size_t>(exact.ptr - buf)));
+    }
+    // The shortest text that reads back as value is cheap to get. With 15 digits or fewer
+    // it is the 15-digit rounding itself; with 16 or 17 it differs from the value by less
+    // than 12 units of its 17th digit, so unless those two digits lie within 12 of 50
+    // rounding the text rounds the value the same way.
+    const auto shortest = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific);
+    Rounded r = Split(std::string_view(buf, static_cast<std::size_t>(shortest.ptr - buf)));
+    if (r.count <= 15) return r;
+    const int tail = (r.digits[15] - '0') * 10 + (r.count > 16 ? r.digits[16] - '0' : 0);
+    if (tail < 38 || tail > 62) {
+        r.count = 15;
+        if (tail > 50) {
+            std::size_t i = 15;
+            while (i > 0 && r.digits[i - 1] == '9') r.digits[--i] = '0';
+            if (i == 0) {
+                r.digits[0] = '1'; // 999...9 rounds up to 1000...0 with one more in the exponent
+                ++r.exponent;
+            } else {
+                ++r.digits[i - 1];
+            }
+        }
+        return r;
+    }
+    // Too close to halfway: scientific with 14 digits after the point rounds the exact
+    // binary value to 15 significant digits, with the exponent of the rounded value.
+    const auto exact = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 14);
+    return Split(std::string_view(buf, static_cast<std::size_t>(exact.ptr - buf)));
+}
+
+} // namespace
 
 std::u16string NumberToText(double value, std::u16string_view decimalSeparator) {
     if (value == 0.0 || !std::isfinite(value)) return u"0";
 
-    // Scientific with 14 digits after the point rounds to 15 significant digits exactly,
-    // and the exponent it reports is the one of the rounded value.
-    char buf[64];
-    const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 14);
-    const std::string_view sci(buf, static_cast<std::size_t>(res.ptr - buf));
-
-    const bool negative = sci.front() == '-';
-    const std::size_t first = negative ? 1 : 0;
-    const std::size_t ePos = sci.find('e');
-    std::string digits;
-    digits += sci[first];
-    digits += sci.substr(first + 2, ePos - first - 2); // the 14 digits after the point
-    int exponent = 0;
-    std::from_chars(sci.data() + ePos + 1 + (sci[ePos + 1] == '+' ? 1 : 0), sci.data() + sci.size(), exponent);
-
-    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    const Rounded rounded = RoundTo15(value);
+    const bool negative = rounded.negative;
+    const int exponent = rounded.exponent;
+    std::string_view digits(rounded.digits.data(), rounded.count);
+    while (digits.size() > 1 && digits.back() == '0') digits.remove_suffix(1);
 
     std::u16string out;
+    // One allocation for the longer texts; short ones stay in the string's own buffer.
+    if (digits.size() > 5 || exponent < -1 || exponent > 5) out.reserve(24 + decimalSeparator.size());
     if (negative) out += u'-';
     auto append = [&out](std::string_view s) {
         for (char c : s) out += static_cast<char16_t>(c);

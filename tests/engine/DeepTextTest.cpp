@@ -102,7 +102,7 @@ TEST(DeepText, UnbalancedDeepTextsMatchTheStepByStepRules) {
 // code and the value of the copy-per-level rules.
 TEST(DeepText, RandomTextsMatchTheStepByStepRules) {
     const char* const tokens[] = {"0", "1", "2", "9", ",", "+", "-", "*", "/", "^", "(", ")", "(", ")",
-                                  "SQR(", "PI(0)", "FOO(", "1E5", "BAR"};
+                                  "SQR(", "PI(0)", "FOO(", "1E5", "BAR", "E-", "E+3", "-5"};
     std::mt19937 gen(20240317);
     std::uniform_int_distribution<std::size_t> pick(0, std::size(tokens) - 1);
     std::uniform_int_distribution<int> length(0, 12);

@@ -2,8 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <random>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -47,6 +53,63 @@ TEST(NumberToText, FollowsTheDigitAndExponentRule) {
 TEST(NumberToText, UsesTheGivenSeparator) {
     EXPECT_EQ(Ascii(sw::NumberToText(-2.5, u",")), "-2,5");
     EXPECT_EQ(Ascii(sw::NumberToText(1.5e-7, u",")), "1,5E-07");
+}
+
+} // namespace
+
+namespace {
+
+// Digits (trailing zeros dropped) and decimal exponent of a text that NumberToText wrote.
+std::pair<std::string, int> DigitsOfText(std::string text) {
+    if (!text.empty() && text[0] == '-') text.erase(0, 1);
+    int exponent = 0;
+    std::string mantissa = text;
+    if (const auto e = text.find('E'); e != std::string::npos) {
+        mantissa = text.substr(0, e);
+        exponent = std::stoi(text.substr(e + 1));
+    }
+    const auto point = mantissa.find('.');
+    const std::string whole = mantissa.substr(0, point);
+    std::string all = whole + (point == std::string::npos ? "" : mantissa.substr(point + 1));
+    const auto first = all.find_first_not_of('0');
+    exponent += static_cast<int>(whole.size()) - 1 - static_cast<int>(first);
+    all = all.substr(first);
+    while (all.size() > 1 && all.back() == '0') all.pop_back();
+    return {all, exponent};
+}
+
+// The 15-digit rounding of the exact binary value, taken the slow and sure way.
+std::pair<std::string, int> DigitsOfValue(double value) {
+    char buf[64];
+    const auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 14);
+    const std::string sci(buf, r.ptr);
+    std::string digits = sci.substr(0, 1) + sci.substr(2, 14);
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    return {digits, std::stoi(sci.substr(sci.find('e') + 1))};
+}
+
+TEST(NumberToText, RoundsEveryValueAsTheExactBinaryValue) {
+    std::mt19937_64 gen(42);
+    std::vector<double> values;
+    for (int i = 0; i < 200000; ++i) {
+        const double v = std::bit_cast<double>(gen());
+        if (std::isfinite(v) && v != 0) values.push_back(v);
+    }
+    // Values next to the halfway points between 15-digit decimals, where a rounding of
+    // the shortest text could go the other way.
+    std::uniform_int_distribution<long long> mantissa(100000000000000LL, 999999999999999LL);
+    std::uniform_int_distribution<int> exponent(-300, 290);
+    for (int i = 0; i < 50000; ++i) {
+        const std::string half = std::to_string(mantissa(gen)) + "5e" + std::to_string(exponent(gen));
+        double v = 0;
+        std::from_chars(half.data(), half.data() + half.size(), v);
+        values.insert(values.end(), {v, std::nextafter(v, 0.0), std::nextafter(v, 1e308)});
+    }
+    for (double v : {999999999999999.5, 9999999999999995.0, 0.99999999999999951, 1e15 - 0.25}) values.push_back(v);
+    for (double v : values) {
+        const std::string text = Ascii(sw::NumberToText(v));
+        ASSERT_EQ(DigitsOfText(text), DigitsOfValue(v)) << text << " for " << std::bit_cast<std::uint64_t>(v);
+    }
 }
 
 } // namespace

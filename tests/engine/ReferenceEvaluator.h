@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -171,12 +170,29 @@ private:
         args = ExtractBracket(text);
         return name;
     }
+    // [+-]? digit+ ("," digit*)? ("E" [+-]? digit+)?, as a table of states.
+    static bool IsNumber(const std::string& text) {
+        enum { Start, Sign, Whole, Fraction, Exp, ExpSign, ExpDigits, Bad } state = Start;
+        for (char c : text) {
+            const bool digit = Digit(c), sign = c == '+' || c == '-';
+            switch (state) {
+            case Start: state = sign ? Sign : digit ? Whole : Bad; break;
+            case Sign: state = digit ? Whole : Bad; break;
+            case Whole: state = digit ? Whole : c == ',' ? Fraction : c == 'E' ? Exp : Bad; break;
+            case Fraction: state = digit ? Fraction : c == 'E' ? Exp : Bad; break;
+            case Exp: state = sign ? ExpSign : digit ? ExpDigits : Bad; break;
+            case ExpSign: state = digit ? ExpDigits : Bad; break;
+            case ExpDigits: state = digit ? ExpDigits : Bad; break;
+            case Bad: return false;
+            }
+        }
+        return state == Whole || state == Fraction || state == ExpDigits;
+    }
     double EvalFunction(const std::string& name, const std::string& args) {
         if (error != 0) return 0;
         try {
-            static const std::regex number("[+-]?[0-9]+(,[0-9]*)?(E[+-]?[0-9]+)?");
             double x;
-            if (std::regex_match(args, number)) {
+            if (IsNumber(args)) {
                 std::string copy = args;
                 for (char& c : copy) c = c == ',' ? '.' : c;
                 x = Check(std::strtod(copy.c_str(), nullptr));
