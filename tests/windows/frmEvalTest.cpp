@@ -140,7 +140,7 @@ private slots:
         QCOMPARE(f.window->focusWidget(), f.field("Text1"));
     }
 
-    void enterOnOtherControlsEvaluatesUnlessOnAButton_data() {
+    void enterOnFieldsToggleOrEvaluateButtonEvaluates_data() {
         // Tab goes to the selected one of Deg/Rad only; the arrow keys move within the pair.
         QTest::addColumn<QList<int>>("keys");
         QTest::addColumn<QString>("focus");
@@ -150,7 +150,7 @@ private slots:
         QTest::newRow("Evaluate") << QList<int>{Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab} << "cmdEval";
     }
 
-    void enterOnOtherControlsEvaluatesUnlessOnAButton() {
+    void enterOnFieldsToggleOrEvaluateButtonEvaluates() {
         QFETCH(QList<int>, keys);
         QFETCH(QString, focus);
         Fixture f;
