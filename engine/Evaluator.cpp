@@ -7,6 +7,8 @@
 #include "NumberText.h"
 #include "RandomGenerator.h"
 
+#include <new>
+
 
 namespace sw {
 namespace {
@@ -77,6 +79,10 @@ double Evaluator::EvalTop() {
     try {
         return EvalSum(expression_);
     } catch (const ArithmeticFailure&) {
+        SetError(EvalErrorCode::ErrArithmetic);
+        return 0.0;
+    } catch (const std::bad_alloc&) {
+        // Nothing may escape Evaluate, least of all from the thread of a deep text.
         SetError(EvalErrorCode::ErrArithmetic);
         return 0.0;
     }
@@ -232,12 +238,12 @@ Evaluator::Pieces Evaluator::SplitTopLevel(Text text, char16_t op1, char16_t op2
 std::size_t Evaluator::NextPieceEnd(const Pieces& pieces, std::size_t& index, std::size_t start, char16_t op1,
                                     char16_t op2) {
     if (index < pieces.known) return pieces.cuts[index++];
-    return start + FindOperator(pieces.text.substr(start), op1, op2, false) - 1;
+    return start + FindOperator(pieces.text.substr(start), op1, op2) - 1;
 }
 
 // The 1-based position of the first op1 or op2 outside brackets and after position 1, or 0.
-// A ")" that closes nothing stops the scan (recording ErrBracket when asked to).
-std::size_t Evaluator::FindOperator(Text text, char16_t op1, char16_t op2, bool record) {
+// A ")" that closes nothing stops the scan and records ErrBracket.
+std::size_t Evaluator::FindOperator(Text text, char16_t op1, char16_t op2) {
     const char16_t* const chars = text.data();
     const std::size_t n = text.size();
     for (std::size_t i = 0; i < n; ++i) {
@@ -253,7 +259,7 @@ std::size_t Evaluator::FindOperator(Text text, char16_t op1, char16_t op2, bool 
             if (m < 0 || static_cast<std::size_t>(m) >= base + n) return 0;
             i = static_cast<std::size_t>(m) - base;
         } else if (c == u')') {
-            if (record) SetError(EvalErrorCode::ErrBracket);
+            SetError(EvalErrorCode::ErrBracket);
             return 0;
         }
     }

@@ -77,7 +77,7 @@ private:
     Pieces SplitTopLevel(Text text, char16_t op1, char16_t op2);
     std::size_t NextPieceEnd(const Pieces& pieces, std::size_t& index, std::size_t start, char16_t op1,
                              char16_t op2);
-    std::size_t FindOperator(Text text, char16_t op1, char16_t op2, bool record);
+    std::size_t FindOperator(Text text, char16_t op1, char16_t op2);
     double EvalProduct(Text text);
     double EvalFactor(Text text, char16_t& op);
     double EvalOperand(Text& rest);

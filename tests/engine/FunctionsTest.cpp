@@ -30,6 +30,11 @@ struct NameRow {
 TEST(EvalFunction, EveryNameGivesItsValue) {
     const AngleUnit D = AngleUnit::Degrees, R = AngleUnit::Radians;
     const double sh1 = std::sinh(1.0), ch1 = std::cosh(1.0);
+    auto seeded = [](double x) {
+        sw::RandomGenerator g;
+        g.ReseedFromValue(x);
+        return g.Next();
+    };
     const std::vector<NameRow> rows = {
         {"ABS", "0-2.5", D, 2.5, 0},
         {"ATN", "1", R, Q1, 0},
@@ -47,6 +52,10 @@ TEST(EvalFunction, EveryNameGivesItsValue) {
         {"INTEGER", "2.7", D, 2, 0},
         {"LOG", "100", D, std::log(100.0) / std::log(10.0), 0},
         {"LN", "1", D, 0, 0},
+        {"RND", "-1", D, seeded(-1), 0},
+        {"RAND", "-2", D, seeded(-2), 0},
+        {"RNDN", "0", D, 0, 0},
+        {"RANDN", "0.5", D, 0, 0},
         {"SGN", "0-7", D, -1, 0},
         {"SIGN", "3", D, 1, 0},
         {"SIN", "30", D, std::sin((30 * P15) / 180), 0},
@@ -164,8 +173,7 @@ TEST(EvalFunction, EveryNameGivesItsValue) {
         {"E", "0", D, 2.71828182845905, 0},
         {"CONST", "1", D, 299792458, 0},
     };
-    // The four random names are checked by RandomFunctions below; they complete the 136.
-    ASSERT_EQ(rows.size() + 4, 136u);
+    ASSERT_EQ(rows.size(), 136u);
 
     EngineFixture f;
     for (const NameRow& r : rows) {
