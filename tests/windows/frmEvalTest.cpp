@@ -8,6 +8,7 @@
 
 #include <QClipboard>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMimeData>
 #include <QListWidget>
 #include <QPushButton>
@@ -174,6 +175,27 @@ private slots:
         QTest::keyClick(f.window->focusWidget(), Qt::Key_Return);
         QVERIFY(f.window->VariablesWindow());
         QVERIFY(f.field("Text2")->text().isEmpty());
+    }
+
+    // Also run under a locale with a decimal comma (see CMakeLists.txt).
+    void numbersAreShownWithTheLocaleDecimalSeparator() {
+        const QString point = QLocale::system().decimalPoint();
+        Fixture f({{"d", "2" + point + "5"}});
+        f.start();
+        QCOMPARE(f.evaluate("1.5+d"), "4");
+        QCOMPARE(f.evaluate("1,25*2"), "2" + point + "5");
+        QTest::mouseClick(f.button("btnVariables"), Qt::LeftButton);
+        sw::frmVariables* variables = f.window->VariablesWindow();
+        QApplication::setActiveWindow(variables);
+        auto* list = variables->findChild<QListWidget*>("lstVariables");
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->findItems("d", Qt::MatchExactly).first()).center());
+        auto* value = variables->findChild<QLineEdit*>("txtVariable");
+        QCOMPARE(value->text(), "2" + point + "5");
+        QTest::keyClicks(value, "1/4");
+        QTest::keyClick(value, Qt::Key_Return);
+        QCOMPARE(value->text(), "0" + point + "25");
+        QCOMPARE(f.window->Variables().Get(u'd'), 0.25);
     }
 
     void angleToggleChangesNextResultOfSin() {
