@@ -28,4 +28,5 @@ set(CPACK_DEBIAN_PACKAGE_SUGGESTS qt6-wayland)
 
 # Only binary packages: a source package would sweep up build folders.
 set(CPACK_SOURCE_GENERATOR "")
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/CPackOptions.cmake)
 include(CPack)
