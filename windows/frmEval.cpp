@@ -21,6 +21,7 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <exception>
 
 namespace sw {
 
@@ -180,7 +181,12 @@ void frmEval::cmdEval_Click() {
         evaluator_ = std::make_unique<Evaluator>(std::move(context));
     }
     const QString fieldText = Text1->text();
-    RunEvaluateCommand(*evaluator_, View(fieldText), random_);
+    try {
+        RunEvaluateCommand(*evaluator_, View(fieldText), random_);
+    } catch (const std::exception&) {
+        // Only resource failures get here (expression errors end as texts in Text2): the
+        // command then ends quietly and Text2 keeps what it showed; no slot may throw.
+    }
 }
 
 void frmEval::btnFunctions_Click() {

@@ -258,6 +258,19 @@ private slots:
         QCOMPARE(f.window->VariablesWindow(), variables.data());
         QCOMPARE(f.window->findChildren<sw::frmVariables*>().size(), 1);
         QCOMPARE(variables->pos(), f.belowMain());
+
+        // Closed, it is gone; the next opening starts afresh.
+        auto* list = variables->findChild<QListWidget*>("lstVariables");
+        list->setCurrentRow(3);
+        QTest::keyClick(variables->focusWidget(), Qt::Key_Escape);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(variables.isNull());
+        QCOMPARE(f.state->writes, 25);
+        QTest::mouseClick(f.button("btnVariables"), Qt::LeftButton);
+        QVERIFY(f.window->VariablesWindow());
+        list = f.window->VariablesWindow()->findChild<QListWidget*>("lstVariables");
+        QVERIFY(list->selectedItems().isEmpty());
+        QVERIFY(f.window->VariablesWindow()->findChild<QLineEdit*>("txtVariable")->text().isEmpty());
     }
 
     void assignedValueIsUsedByTheVeryNextEvaluation() {
