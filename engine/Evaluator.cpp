@@ -190,7 +190,7 @@ void Evaluator::MatchBrackets() {
 
 // sum = product {("+" | "-") product}; the pieces are added from the first to the last.
 double Evaluator::EvalSum(Text text) {
-    const Pieces pieces = SplitTopLevel(text, u'+', u'-');
+    const Pieces pieces = IsOneBracketGroup(text) ? Pieces{text} : SplitTopLevel(text, u'+', u'-');
     double sum = 0.0;
     std::size_t start = 0;
     std::size_t index = 0;
@@ -234,6 +234,12 @@ Evaluator::Pieces Evaluator::SplitTopLevel(Text text, char16_t op1, char16_t op2
     return pieces;
 }
 
+// A text that is one bracket group splits into itself without error: no need to scan it.
+bool Evaluator::IsOneBracketGroup(Text text) const {
+    return text.size() >= 2 && text.front() == u'(' &&
+           match_[OffsetOf(text)] == static_cast<std::int32_t>(OffsetOf(text) + text.size() - 1);
+}
+
 // The end of the piece that begins at start, which lies before the last piece.
 std::size_t Evaluator::NextPieceEnd(const Pieces& pieces, std::size_t& index, std::size_t start, char16_t op1,
                                     char16_t op2) {
@@ -270,7 +276,7 @@ std::size_t Evaluator::FindOperator(Text text, char16_t op1, char16_t op2) {
 double Evaluator::EvalProduct(Text text) {
     if (error_ != 0) return 0.0;
     try {
-        const Pieces pieces = SplitTopLevel(text, u'*', u'/');
+        const Pieces pieces = IsOneBracketGroup(text) ? Pieces{text} : SplitTopLevel(text, u'*', u'/');
         double acc = 0.0;
         char16_t op = 0;
         auto combine = [&acc, &op](double v) {

@@ -75,6 +75,7 @@ private:
     double EvalOnLargeStack(int depth);
     double EvalSum(Text text);
     Pieces SplitTopLevel(Text text, char16_t op1, char16_t op2);
+    bool IsOneBracketGroup(Text text) const;
     std::size_t NextPieceEnd(const Pieces& pieces, std::size_t& index, std::size_t start, char16_t op1,
                              char16_t op2);
     std::size_t FindOperator(Text text, char16_t op1, char16_t op2);

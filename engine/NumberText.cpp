@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -74,49 +75,53 @@ std::u16string NumberToText(double value, std::u16string_view decimalSeparator) 
     if (value == 0.0 || !std::isfinite(value)) return u"0";
 
     const Rounded rounded = RoundTo15(value);
-    const bool negative = rounded.negative;
     const int exponent = rounded.exponent;
     std::string_view digits(rounded.digits.data(), rounded.count);
     while (digits.size() > 1 && digits.back() == '0') digits.remove_suffix(1);
 
-    std::u16string out;
-    // One allocation for the longer texts; short ones stay in the string's own buffer.
-    if (digits.size() > 5 || exponent < -1 || exponent > 5) out.reserve(24 + decimalSeparator.size());
-    if (negative) out += u'-';
-    auto append = [&out](std::string_view s) {
-        for (char c : s) out += static_cast<char16_t>(c);
+    // The text is laid out in ASCII with "." standing for the separator, then widened once.
+    std::array<char, 48> text;
+    std::size_t n = 0;
+    auto put = [&text, &n](std::string_view s) {
+        for (char c : s) text[n++] = c;
     };
-
+    if (rounded.negative) put("-");
     if (exponent >= -4 && exponent <= 14) {
         if (exponent < 0) {
-            out += u'0';
-            out += decimalSeparator;
-            out.append(static_cast<std::size_t>(-exponent - 1), u'0');
-            append(digits);
+            put("0.");
+            for (int i = exponent + 1; i < 0; ++i) put("0");
+            put(digits);
         } else {
             const std::size_t whole = static_cast<std::size_t>(exponent) + 1;
             if (digits.size() <= whole) {
-                append(digits);
-                out.append(whole - digits.size(), u'0');
+                put(digits);
+                for (std::size_t i = digits.size(); i < whole; ++i) put("0");
             } else {
-                append(std::string_view(digits).substr(0, whole));
-                out += decimalSeparator;
-                append(std::string_view(digits).substr(whole));
+                put(digits.substr(0, whole));
+                put(".");
+                put(digits.substr(whole));
             }
         }
     } else {
-        append(std::string_view(digits).substr(0, 1));
+        put(digits.substr(0, 1));
         if (digits.size() > 1) {
-            out += decimalSeparator;
-            append(std::string_view(digits).substr(1));
+            put(".");
+            put(digits.substr(1));
         }
-        out += u'E';
-        out += exponent < 0 ? u'-' : u'+';
+        put(exponent < 0 ? "E-" : "E+");
         const int mag = std::abs(exponent);
-        if (mag < 10) out += u'0';
-        char eb[8];
-        const auto er = std::to_chars(eb, eb + sizeof eb, mag);
-        append(std::string_view(eb, static_cast<std::size_t>(er.ptr - eb)));
+        if (mag < 10) put("0");
+        const auto er = std::to_chars(text.data() + n, text.data() + text.size(), mag);
+        n = static_cast<std::size_t>(er.ptr - text.data());
+    }
+
+    const std::string_view laid(text.data(), n);
+    const std::size_t point = laid.find('.');
+    std::u16string out(point == std::string_view::npos ? n : n - 1 + decimalSeparator.size(), u'0');
+    char16_t* to = out.data();
+    for (char c : laid) {
+        if (c == '.') to = std::copy(decimalSeparator.begin(), decimalSeparator.end(), to);
+        else *to++ = static_cast<char16_t>(c);
     }
     return out;
 }
