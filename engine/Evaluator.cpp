@@ -7,8 +7,8 @@
 #include "NumberText.h"
 #include "RandomGenerator.h"
 
+#include <functional>
 #include <new>
-
 
 namespace sw {
 namespace {
@@ -53,6 +53,11 @@ void Evaluator::RemoveSpaces(std::u16string_view text, std::u16string& out) {
 
 void Evaluator::Expression(std::u16string_view NewExpr) {
     // The same as ReplaceText(UpperCase(RemoveSpaces(NewExpr)), ".", ","), in one buffer.
+    const std::less<const char16_t*> before;
+    if (!before(NewExpr.data(), expression_.data()) && before(NewExpr.data(), expression_.data() + expression_.size())) {
+        const std::u16string copy(NewExpr); // the text read back and set again
+        return Expression(copy);
+    }
     expression_.clear();
     RemoveSpaces(NewExpr, expression_);
     if (expression_.size() > kMaxExpressionLength) {

@@ -207,6 +207,11 @@ TEST(Expression, IsStoredNormalised) {
     // Only the space character goes; tabs and other letters are kept as they are.
     f.evaluator.Expression(u"a\tb  c.d\u00e9");
     EXPECT_EQ(f.evaluator.Expression(), u"A\tBC,D\u00e9");
+    // Its own text, read back and set again, stays the same.
+    f.evaluator.Expression(u"2 * 3.5");
+    f.evaluator.Expression(f.evaluator.Expression());
+    EXPECT_EQ(Ascii(f.evaluator.Expression()), "2*3,5");
+    EXPECT_EQ(f.evaluator.Evaluate(f.evaluator.Expression(), true), 7.0);
     // Setting the text touches neither the code nor the flag.
     f.Value("1/0");
     f.evaluator.Expression(u"1");
