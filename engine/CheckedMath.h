@@ -37,6 +37,9 @@ inline double Exp(double x) { return Finite(std::exp(x)); }
 // The real power: no result for a negative base with a non-whole exponent or for a zero
 // base with a negative exponent; 0^0 is 1.
 inline double Pow(double base, double exponent) {
+    // The most common power; one rounded product is the correctly rounded square, the
+    // same as the library's pow gives, at a fraction of its cost.
+    if (exponent == 2.0) return Finite(base * base);
     if (base < 0.0 && std::trunc(exponent) != exponent) Fail();
     if (base == 0.0 && exponent < 0.0) Fail();
     return Finite(std::pow(base, exponent));

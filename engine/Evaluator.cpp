@@ -15,11 +15,14 @@ namespace {
 
 constexpr std::int32_t Code(EvalErrorCode code) { return static_cast<std::int32_t>(code); }
 bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
-// Upper case for a to z, and "," for every ".".
-char16_t Normalised(char16_t c) {
-    if (c >= u'a' && c <= u'z') return static_cast<char16_t>(c - (u'a' - u'A'));
-    return c == u'.' ? u',' : c;
-}
+// Upper case for a to z, and "," for every "."; a table for the ASCII codes.
+constexpr std::array<char16_t, 128> kNormalised = [] {
+    std::array<char16_t, 128> t{};
+    for (char16_t c = 0; c < 128; ++c) t[c] = c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - (u'a' - u'A')) : c;
+    t[u'.'] = u',';
+    return t;
+}();
+char16_t Normalised(char16_t c) { return c < 128 ? kNormalised[c] : c; }
 
 // Up to this bracket depth the evaluation runs on the caller's stack; deeper texts get a
 // thread of their own whose stack is sized for their depth.
