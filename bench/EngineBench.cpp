@@ -52,12 +52,13 @@ void BM_LongestProductOfPi(benchmark::State& state) {
     Run(state, product);
 }
 
+// Deep texts run on a thread of their own, so wall time is the time that counts.
 BENCHMARK(BM_Typical);
 BENCHMARK(BM_Sine);
 BENCHMARK(BM_Root);
-BENCHMARK(BM_LongestSum)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_DeepestBrackets)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_DeepestSine)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_LongestProductOfPi)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LongestSum)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_DeepestBrackets)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_DeepestSine)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_LongestProductOfPi)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 } // namespace
