@@ -22,7 +22,7 @@ struct Function {
 };
 
 // The 136 function and constant names followed by the 25 variable letters, in the order
-// of the reference tables.
+// elementary, inverse circular, hyperbolic, then the values that ignore their argument.
 std::span<const Function> FunctionTable();
 
 // The entry whose name equals name exactly, or nullptr.

@@ -25,8 +25,8 @@ struct NameRow {
     double tolerance; // 0: the value must be exactly this Double
 };
 
-// Every name in the order of the reference tables, each with a value that tells its
-// operation apart from the others.
+// Every name in table order (elementary, inverse circular, hyperbolic, argument-free),
+// each with a value that tells its operation apart from the others.
 TEST(EvalFunction, EveryNameGivesItsValue) {
     const AngleUnit D = AngleUnit::Degrees, R = AngleUnit::Radians;
     const double sh1 = std::sinh(1.0), ch1 = std::cosh(1.0);
