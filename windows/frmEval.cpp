@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <limits>
 
 namespace sw {
 
@@ -72,6 +73,9 @@ void frmEval::BuildControls() {
     Text1 = Place(new QLineEdit(Frame1), "Text1", TwipsRect(45, 135, 5895, 330), QStringLiteral("Expression"));
     Text1->setAccessibleDescription(QStringLiteral("The expression to evaluate; Enter evaluates it"));
     Text1->setFont(FixedFieldFont());
+    // No cut at QLineEdit's default 32,767: a longer paste must reach the command whole and
+    // show "Error", not the value of its first 32,767 characters.
+    Text1->setMaxLength(std::numeric_limits<int>::max());
     Text1->installEventFilter(this);
 
     Frame2 = Frame(this, "Frame2", TwipsRect(0, 330, 5985, 510));

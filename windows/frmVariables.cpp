@@ -16,6 +16,8 @@
 #include <QLocale>
 #include <QPushButton>
 
+#include <limits>
+
 namespace sw {
 
 namespace {
@@ -69,6 +71,9 @@ frmVariables::frmVariables(UserVariables& variables, SettingsStore& store, QWidg
     txtVariable->setAccessibleDescription(
         QStringLiteral("A decimal number, a fraction such as 1/3, or exponential notation; Enter assigns it"));
     txtVariable->setGeometry(TwipsRect(240, 3360, 2175, 315));
+    // A value is read from the whole text: cut at QLineEdit's default 32,767 characters,
+    // a long run of leading zeros would assign 0.
+    txtVariable->setMaxLength(std::numeric_limits<int>::max());
     txtVariable->installEventFilter(this);
     Label1->setBuddy(txtVariable);
 

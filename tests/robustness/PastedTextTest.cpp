@@ -1,0 +1,205 @@
+#include "BoxPresser.h"
+#include "FakeStore.h"
+#include "frmEval.h"
+#include "frmVariables.h"
+
+#include <QClipboard>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QtTest>
+
+using sw::frmEval;
+using sw::frmVariables;
+
+namespace {
+
+constexpr qsizetype kMegabyte = 1 << 20;
+
+QString Repeated(const QString& piece, qsizetype count) { return piece.repeated(count); }
+QString Units(std::initializer_list<char16_t> units) {
+    QString text;
+    for (char16_t unit : units) text += QChar(unit);
+    return text;
+}
+
+// A paste as the user makes it: the text on the clipboard, then Ctrl+V in the field.
+void Paste(QLineEdit* field, const QString& text) {
+    QApplication::clipboard()->setText(text);
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+}
+
+// Texts full of what a keyboard does not type, each with the text the result field shows
+// for it. Only a blank (U+0020) is removed before the evaluation; every other character
+// reaches the engine, where anything that is not a digit, "(" or a sign starts a name.
+// A name without "(" is kept as the rest of its factor: a one-unit name (a lone surrogate,
+// a mark, a control) is then taken for a misplaced operator, a longer one for bad syntax.
+void AddAwkwardTexts() {
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("shown");
+    const QString syntax = QStringLiteral("Error: wrong syntax");
+    const QString signOrBracket = QStringLiteral("Error: sign or bracket placement");
+    const QChar nul(u'\0');
+
+    // Beyond 32,767 characters the engine answers "Error"; the field must hand on the whole text.
+    QTest::newRow("1 MB of 1+") << Repeated(QStringLiteral("1+"), kMegabyte / 2) << QStringLiteral("Error");
+    QTest::newRow("1 MB digit run") << Repeated(QStringLiteral("7"), kMegabyte) << QStringLiteral("Error");
+    QTest::newRow("zeros whose first 32,767 read 0") << Repeated(QStringLiteral("0"), 40000) + u'5'
+                                                     << QStringLiteral("Error");
+    QTest::newRow("longest sum") << Repeated(QStringLiteral("1+"), 16383) + u'1' << QStringLiteral("16384");
+    QTest::newRow("one character longer") << Repeated(QStringLiteral("1+"), 16384) + u'1' << QStringLiteral("Error");
+    // The limit counts the text after its blanks are gone: 39,997 pasted, 19,999 evaluated.
+    QTest::newRow("long text of mostly blanks") << Repeated(QStringLiteral("1 + "), 9999) + u'1'
+                                                << QStringLiteral("10000");
+
+    // A NUL is an ordinary character, never the end of the text.
+    QTest::newRow("NUL after a number") << QStringLiteral("2") + nul + QStringLiteral("+3") << signOrBracket;
+    QTest::newRow("NUL first") << nul + QStringLiteral("2+3") << signOrBracket;
+    QTest::newRow("NUL as argument") << QStringLiteral("2+ABS(") + nul + u')' << signOrBracket;
+
+    QTest::newRow("lone high surrogate") << QStringLiteral("1+") + QChar(0xD800) << signOrBracket;
+    QTest::newRow("lone low surrogate") << QChar(0xDC00) + QStringLiteral("*2") << signOrBracket;
+    QTest::newRow("swapped surrogates") << QStringLiteral("2^") + Units({0xDE00, 0xD83D}) << syntax;
+
+    // Tabs, line ends and other controls are no blanks: "2<tab>3" is not 23.
+    QTest::newRow("tab") << QStringLiteral("2\t3") << signOrBracket;
+    QTest::newRow("CR LF at the end") << QStringLiteral("1+2\r\n") << syntax;
+    QTest::newRow("LF inside") << QStringLiteral("1\n+1") << signOrBracket;
+    QTest::newRow("escape") << QStringLiteral("\x1b" "5") << signOrBracket;
+    QTest::newRow("DEL") << QStringLiteral("5\x7f") << signOrBracket;
+
+    QTest::newRow("right-to-left mark first") << QChar(0x200F) + QStringLiteral("2+3") << signOrBracket;
+    QTest::newRow("left-to-right mark last") << QStringLiteral("2+3") + QChar(0x200E) << signOrBracket;
+    QTest::newRow("right-to-left override") << Units({0x202E}) + QStringLiteral("1-2") + Units({0x202C}) << signOrBracket;
+    QTest::newRow("Hebrew name") << Units({0x05D0, 0x05D1}) + QStringLiteral("(2)") << syntax;
+    QTest::newRow("Arabic-Indic digits") << Units({0x0661, u'+', 0x0662}) << signOrBracket;
+
+    QTest::newRow("emoji") << QString::fromUtf8("\xF0\x9F\x98\x80") << syntax;
+    QTest::newRow("emoji after a value") << QStringLiteral("3*4") + QString::fromUtf8("\xF0\x9F\x98\x80") << syntax;
+
+    const QString mix = QStringLiteral("(1+2)*3") + nul + QChar(0xD800) + QStringLiteral("\t\r\n\x1b\x7f") +
+                        QChar(0x200F) + QString::fromUtf8("\xD7\x90\xF0\x9F\x98\x80") + QChar(0xDC00);
+    QTest::newRow("mix") << mix << syntax;
+    QTest::newRow("1 MB of the mix") << Repeated(mix, kMegabyte / mix.size()) << QStringLiteral("Error");
+}
+
+// The main window on an in-memory store, started and active as the program runs it.
+struct MainWindow {
+    std::shared_ptr<FakeStoreState> state = std::make_shared<FakeStoreState>();
+    frmEval window{std::make_unique<FakeStore>(state)};
+
+    MainWindow() {
+        window.Start();
+        QApplication::setActiveWindow(&window);
+    }
+    QLineEdit* field(const char* name) const { return window.findChild<QLineEdit*>(name); }
+};
+
+// A Variables window whose letter d holds 2.5 and is selected, so its value is in the field.
+struct VariablesWindow {
+    std::shared_ptr<FakeStoreState> state = std::make_shared<FakeStoreState>();
+    FakeStore store{state};
+    sw::UserVariables vars;
+    frmVariables* window = nullptr;
+
+    VariablesWindow() {
+        vars.Set(u'd', 2.5);
+        window = new frmVariables(vars, store);
+        window->show();
+        QApplication::setActiveWindow(window);
+        auto* list = window->findChild<QListWidget*>("lstVariables");
+        list->setCurrentItem(list->findItems(QStringLiteral("d"), Qt::MatchExactly).first());
+    }
+    ~VariablesWindow() { delete window; }
+    QLineEdit* field() const { return window->findChild<QLineEdit*>("txtVariable"); }
+};
+
+} // namespace
+
+class PastedTextTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void expressionFieldHandsTheWholePasteToEvaluate_data() { AddAwkwardTexts(); }
+    void expressionFieldHandsTheWholePasteToEvaluate() {
+        QFETCH(QString, pasted);
+        QFETCH(QString, shown);
+        MainWindow m;
+        QLineEdit* text1 = m.field("Text1");
+        Paste(text1, pasted);
+        QCOMPARE(text1->text().size(), pasted.size());
+        QVERIFY(text1->text() == pasted); // QCOMPARE would print a megabyte on failure
+
+        QTest::keyClick(text1, Qt::Key_Return);
+        QCOMPARE(m.field("Text2")->text(), shown);
+        QVERIFY(text1->text() == pasted);
+        QVERIFY(!m.window.grab().isNull()); // both fields drawn with what they hold
+    }
+
+    void valueFieldRejectsAwkwardPastesAndKeepsTheVariable_data() {
+        QTest::addColumn<QString>("pasted");
+        const QChar nul(u'\0');
+        QTest::newRow("1 MB of 1+") << Repeated(QStringLiteral("1+"), kMegabyte / 2);
+        QTest::newRow("1 MB digit run, too large for a double") << Repeated(QStringLiteral("9"), kMegabyte);
+        QTest::newRow("NUL inside") << QStringLiteral("1") + nul + QStringLiteral("5");
+        QTest::newRow("NUL after a number") << QStringLiteral("5") + nul;
+        QTest::newRow("NUL alone") << QString(nul);
+        QTest::newRow("NUL in a denominator") << QStringLiteral("1/") + nul + QStringLiteral("4");
+        QTest::newRow("lone high surrogate") << QChar(0xD800) + QStringLiteral("5");
+        QTest::newRow("lone low surrogate") << QStringLiteral("5") + QChar(0xDC00);
+        QTest::newRow("tab inside") << QStringLiteral("1\t5");
+        QTest::newRow("CR") << QStringLiteral("5\r");
+        QTest::newRow("LF") << QStringLiteral("5\n");
+        QTest::newRow("escape") << QStringLiteral("\x1b" "5");
+        QTest::newRow("DEL") << QStringLiteral("5\x7f");
+        QTest::newRow("right-to-left mark") << QChar(0x200F) + QStringLiteral("5");
+        QTest::newRow("Hebrew letters") << Units({0x05D0, 0x05D1});
+        QTest::newRow("Arabic-Indic digit") << Units({0x0665});
+        QTest::newRow("emoji") << QStringLiteral("5") + QString::fromUtf8("\xF0\x9F\x98\x80");
+        QTest::newRow("mix") << QStringLiteral("1") + nul + QChar(0xD800) + QStringLiteral("\t\r\n\x1b\x7f") +
+                                    QChar(0x200F) + QString::fromUtf8("\xF0\x9F\x98\x80") + QStringLiteral("/2");
+    }
+    void valueFieldRejectsAwkwardPastesAndKeepsTheVariable() {
+        QFETCH(QString, pasted);
+        VariablesWindow v;
+        Paste(v.field(), pasted);
+        QVERIFY(v.field()->text() == pasted);
+
+        BoxPresser presser;
+        QTest::keyClick(v.field(), Qt::Key_Return);
+        QCOMPARE(presser.Titles(), QStringList{QStringLiteral("Input Error")});
+        QCOMPARE(presser.seen.first().icon, QMessageBox::Warning);
+        QVERIFY(presser.seen.first().text.startsWith(
+            QStringLiteral("There is an input error in the given value of the variable 'd'.\n")));
+        QCOMPARE(v.vars.Get(u'd'), 2.5);
+        QVERIFY(v.field()->text() == pasted);
+        QVERIFY(!v.window->grab().isNull());
+    }
+
+    // Numbers whose meaning lies past the field's usual 32,767 characters: a cut text
+    // would assign 0, or divide by zero.
+    void valueFieldAssignsLongNumbersFromTheirWholeText_data() {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<double>("value");
+        const QString zeros = Repeated(QStringLiteral("0"), kMegabyte);
+        QTest::newRow("1 MB of leading zeros") << zeros + u'5' << zeros + u'5' << 5.0;
+        QTest::newRow("fraction with a 1 MB denominator") << QStringLiteral("1/") + zeros + u'4'
+                                                          << QStringLiteral("0.25") << 0.25;
+    }
+    void valueFieldAssignsLongNumbersFromTheirWholeText() {
+        QFETCH(QString, pasted);
+        QFETCH(QString, shown);
+        QFETCH(double, value);
+        VariablesWindow v;
+        Paste(v.field(), pasted);
+        BoxPresser presser;
+        QTest::keyClick(v.field(), Qt::Key_Return);
+        QVERIFY(presser.seen.isEmpty());
+        QCOMPARE(v.vars.Get(u'd'), value);
+        QVERIFY(v.field()->text() == shown);
+    }
+};
+
+QTEST_MAIN(PastedTextTest)
+#include "PastedTextTest.moc"
