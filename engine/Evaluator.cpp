@@ -35,6 +35,8 @@ constexpr std::size_t kStackPerLevel = 16384;
 constexpr std::size_t kStackPerLevel = 4096;
 #endif
 constexpr std::size_t kStackBase = 1u << 20;
+// Address space only: pages the evaluation never reaches are never made resident.
+static_assert(kStackBase + kMaxNestingDepth * kStackPerLevel <= std::size_t{1} << 28);
 
 } // namespace
 

@@ -24,7 +24,7 @@ std::string Nested(const std::string& open, const std::string& core, const std::
 
 TEST(DeepText, DeepestBracketsEvaluateExactly) {
     EngineFixture f;
-    const std::string deepest = Nested("(", "7", ")", (sw::kMaxExpressionLength - 1) / 2);
+    const std::string deepest = Nested("(", "7", ")", sw::kMaxNestingDepth);
     ASSERT_EQ(deepest.size(), sw::kMaxExpressionLength);
     EXPECT_EQ(f.Show(deepest), "7");
     // An arithmetic failure at the bottom is caught by the innermost product.
