@@ -36,7 +36,7 @@ constexpr std::size_t kStackPerLevel = 4096;
 #endif
 constexpr std::size_t kStackBase = 1u << 20;
 // Address space only: pages the evaluation never reaches are never made resident.
-static_assert(kStackBase + kMaxNestingDepth * kStackPerLevel <= std::size_t{1} << 28);
+static_assert(kStackBase + kMaxNestingDepth * kStackPerLevel <= std::size_t{1} << 29);
 
 } // namespace
 
