@@ -15,7 +15,6 @@ namespace {
 
 constexpr qsizetype kMegabyte = 1 << 20;
 
-QString Repeated(const QString& piece, qsizetype count) { return piece.repeated(count); }
 QString Units(std::initializer_list<char16_t> units) {
     QString text;
     for (char16_t unit : units) text += QChar(unit);
@@ -42,14 +41,14 @@ void AddAwkwardTexts() {
     const QChar nul(u'\0');
 
     // Beyond 32,767 characters the engine answers "Error"; the field must hand on the whole text.
-    QTest::newRow("1 MB of 1+") << Repeated(QStringLiteral("1+"), kMegabyte / 2) << QStringLiteral("Error");
-    QTest::newRow("1 MB digit run") << Repeated(QStringLiteral("7"), kMegabyte) << QStringLiteral("Error");
-    QTest::newRow("zeros whose first 32,767 read 0") << Repeated(QStringLiteral("0"), 40000) + u'5'
+    QTest::newRow("1 MB of 1+") << QStringLiteral("1+").repeated(kMegabyte / 2) << QStringLiteral("Error");
+    QTest::newRow("1 MB digit run") << QStringLiteral("7").repeated(kMegabyte) << QStringLiteral("Error");
+    QTest::newRow("zeros whose first 32,767 read 0") << QStringLiteral("0").repeated(40000) + u'5'
                                                      << QStringLiteral("Error");
-    QTest::newRow("longest sum") << Repeated(QStringLiteral("1+"), 16383) + u'1' << QStringLiteral("16384");
-    QTest::newRow("one character longer") << Repeated(QStringLiteral("1+"), 16384) + u'1' << QStringLiteral("Error");
+    QTest::newRow("longest sum") << QStringLiteral("1+").repeated(16383) + u'1' << QStringLiteral("16384");
+    QTest::newRow("one character longer") << QStringLiteral("1+").repeated(16384) + u'1' << QStringLiteral("Error");
     // The limit counts the text after its blanks are gone: 39,997 pasted, 19,999 evaluated.
-    QTest::newRow("long text of mostly blanks") << Repeated(QStringLiteral("1 + "), 9999) + u'1'
+    QTest::newRow("long text of mostly blanks") << QStringLiteral("1 + ").repeated(9999) + u'1'
                                                 << QStringLiteral("10000");
 
     // A NUL is an ordinary character, never the end of the text.
@@ -80,7 +79,7 @@ void AddAwkwardTexts() {
     const QString mix = QStringLiteral("(1+2)*3") + nul + QChar(0xD800) + QStringLiteral("\t\r\n\x1b\x7f") +
                         QChar(0x200F) + QString::fromUtf8("\xD7\x90\xF0\x9F\x98\x80") + QChar(0xDC00);
     QTest::newRow("mix") << mix << syntax;
-    QTest::newRow("1 MB of the mix") << Repeated(mix, kMegabyte / mix.size()) << QStringLiteral("Error");
+    QTest::newRow("1 MB of the mix") << mix.repeated(kMegabyte / mix.size()) << QStringLiteral("Error");
 }
 
 // The main window on an in-memory store, started and active as the program runs it.
@@ -139,8 +138,8 @@ private slots:
     void valueFieldRejectsAwkwardPastesAndKeepsTheVariable_data() {
         QTest::addColumn<QString>("pasted");
         const QChar nul(u'\0');
-        QTest::newRow("1 MB of 1+") << Repeated(QStringLiteral("1+"), kMegabyte / 2);
-        QTest::newRow("1 MB digit run, too large for a double") << Repeated(QStringLiteral("9"), kMegabyte);
+        QTest::newRow("1 MB of 1+") << QStringLiteral("1+").repeated(kMegabyte / 2);
+        QTest::newRow("1 MB digit run, too large for a double") << QStringLiteral("9").repeated(kMegabyte);
         QTest::newRow("NUL inside") << QStringLiteral("1") + nul + QStringLiteral("5");
         QTest::newRow("NUL after a number") << QStringLiteral("5") + nul;
         QTest::newRow("NUL alone") << QString(nul);
@@ -182,7 +181,7 @@ private slots:
         QTest::addColumn<QString>("pasted");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<double>("value");
-        const QString zeros = Repeated(QStringLiteral("0"), kMegabyte);
+        const QString zeros = QStringLiteral("0").repeated(kMegabyte);
         QTest::newRow("1 MB of leading zeros") << zeros + u'5' << zeros + u'5' << 5.0;
         QTest::newRow("fraction with a 1 MB denominator") << QStringLiteral("1/") + zeros + u'4'
                                                           << QStringLiteral("0.25") << 0.25;
