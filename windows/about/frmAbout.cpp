@@ -3,6 +3,8 @@
 #include "LinkLabel.h"
 #include "Pictures.h"
 #include "SystemInfo.h"
+#include "Twips.h"
+#include "WindowFonts.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -23,25 +25,8 @@
 namespace sw {
 namespace {
 
-constexpr int Px(int twips) { return (twips + 7) / 15; }
-
 const QColor EmailBlue(0x00, 0x00, 0xFF);
 const QColor EmailRed(0xFF, 0x00, 0x00);
-
-// Fonts by the layout's family, or a look-alike of the same widths where it is missing.
-QFont Font(const char* family, qreal points, bool bold = false, bool italic = false) {
-    QFont font;
-    if (qstrcmp(family, "Verdana") == 0)
-        font.setFamilies(QStringList{QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"), QStringLiteral("Bitstream Vera Sans")});
-    else
-        font.setFamilies(QStringList{QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
-                          QStringLiteral("Nimbus Sans"), QStringLiteral("Nimbus Sans L"), QStringLiteral("Helvetica")});
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    font.setItalic(italic);
-    return font;
-}
 
 QLabel* MakeLabel(QWidget* parent, const QString& text, const QFont& font, int x, int y) {
     auto* label = new QLabel(text, parent);
@@ -82,9 +67,9 @@ frmAbout::frmAbout(std::unique_ptr<SystemInfoPlatform> platform, QWidget* parent
     picIcon->setAccessibleName(title);
     picIcon->setAccessibleDescription(QStringLiteral("Program icon"));
 
-    lblTitle = MakeLabel(this, title, Font("Verdana", 8.25, true), 1080, 240);
+    lblTitle = MakeLabel(this, title, LayoutFont("Verdana", 8.25, true), 1080, 240);
     lblTitle->setObjectName(QStringLiteral("lblTitle"));
-    lblVersion = MakeLabel(this, QStringLiteral("version " SW_VERSION), Font("Verdana", 6.75, false, true), 1080, 495);
+    lblVersion = MakeLabel(this, QStringLiteral("version " SW_VERSION), LayoutFont("Verdana", 6.75, false, true), 1080, 495);
     lblVersion->setObjectName(QStringLiteral("lblVersion"));
 
     lblDescription = new QLabel(
@@ -93,7 +78,7 @@ frmAbout::frmAbout(std::unique_ptr<SystemInfoPlatform> platform, QWidget* parent
                        "mathematical constants. Its expression engine was written by the Sumwright team."),
         this);
     lblDescription->setObjectName(QStringLiteral("lblDescription"));
-    lblDescription->setFont(Font("Verdana", 6.75));
+    lblDescription->setFont(LayoutFont("Verdana", 6.75));
     lblDescription->setWordWrap(true);
     lblDescription->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblDescription->setGeometry(Px(1080), Px(930), Px(4635), Px(1200));
@@ -106,21 +91,21 @@ frmAbout::frmAbout(std::unique_ptr<SystemInfoPlatform> platform, QWidget* parent
                                               "software or for any use made of its results."),
                                this);
     lblDisclaimer->setObjectName(QStringLiteral("lblDisclaimer"));
-    lblDisclaimer->setFont(Font("Arial", 6));
+    lblDisclaimer->setFont(LayoutFont("Arial", 6));
     lblDisclaimer->setWordWrap(true);
     lblDisclaimer->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblDisclaimer->setGeometry(Px(285), Px(2265), Px(3870), Px(465));
 
     cmdOK = new QPushButton(QStringLiteral("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setFont(Font("Arial", 8.25, true));
+    cmdOK->setFont(LayoutFont("Arial", 8.25, true));
     cmdOK->setGeometry(Px(4275), Px(2265), Px(1260), Px(345));
     cmdOK->setDefault(true);
     cmdOK->setAccessibleDescription(QStringLiteral("Closes the About box"));
 
     cmdSysInfo = new QPushButton(QStringLiteral("&System Info\u2026"), this);
     cmdSysInfo->setObjectName(QStringLiteral("cmdSysInfo"));
-    cmdSysInfo->setFont(Font("Arial", 8.25));
+    cmdSysInfo->setFont(LayoutFont("Arial", 8.25));
     cmdSysInfo->setGeometry(Px(4290), Px(2715), Px(1245), Px(345));
     cmdSysInfo->setAutoDefault(false);
     cmdSysInfo->setAccessibleDescription(QStringLiteral("Starts the system information tool"));
@@ -133,16 +118,16 @@ frmAbout::frmAbout(std::unique_ptr<SystemInfoPlatform> platform, QWidget* parent
     Picture1->setAccessibleDescription(QStringLiteral("A small calculator; it can be dragged as a picture"));
     Picture1->installEventFilter(this);
 
-    lblRights = MakeLabel(this, QStringLiteral("\u00A9 2026 Sumwright team"), Font("Arial", 6), 270, 2880);
+    lblRights = MakeLabel(this, QStringLiteral("\u00A9 2026 Sumwright team"), LayoutFont("Arial", 6), 270, 2880);
     lblRights->setObjectName(QStringLiteral("lblRights"));
-    lblCity = MakeLabel(this, QStringLiteral("Calcbridge"), Font("Arial", 6, false, true), 3030, 2880);
+    lblCity = MakeLabel(this, QStringLiteral("Calcbridge"), LayoutFont("Arial", 6, false, true), 3030, 2880);
     lblCity->setObjectName(QStringLiteral("lblCity"));
-    Label3 = MakeLabel(this, QStringLiteral("Programmed by"), Font("Arial", 6), 270, 3060);
+    Label3 = MakeLabel(this, QStringLiteral("Programmed by"), LayoutFont("Arial", 6), 270, 3060);
     Label3->setObjectName(QStringLiteral("Label3"));
 
     lblEmail = new LinkLabel(QStringLiteral("Sumwright team"), this);
     lblEmail->setObjectName(QStringLiteral("lblEmail"));
-    QFont emailFont = Font("Arial", 6);
+    QFont emailFont = LayoutFont("Arial", 6);
     emailFont.setUnderline(true);
     lblEmail->setFont(emailFont);
     // "Programmed by" reaches right up to the name; a small indent keeps the two apart.

@@ -1,6 +1,8 @@
 #include "frmFunctions.h"
 
 #include "CatalogueTables.h"
+#include "Twips.h"
+#include "WindowFonts.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -12,20 +14,6 @@
 
 namespace sw {
 namespace {
-
-// Sizes are twips at 15 to a pixel.
-constexpr int Px(int twips) { return (twips + 7) / 15; }
-
-// Where Arial is missing, one of its metric look-alikes: the layout is made for its widths.
-QFont Arial(bool bold = false) {
-    QFont font;
-    font.setFamilies(QStringList{QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
-                      QStringLiteral("Nimbus Sans"), QStringLiteral("Nimbus Sans L"), QStringLiteral("Helvetica")});
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(8.25);
-    font.setBold(bold);
-    return font;
-}
 
 // A list whose entries leave by drag and drop as their plain text, copied, never moved:
 // a move would let the view delete the entry after the drop.
@@ -47,7 +35,7 @@ protected:
 
 QListWidget* MakeList(QWidget* parent, const QString& name, const QString& description) {
     auto* list = new CatalogueList(parent);
-    list->setFont(Arial());
+    list->setFont(LabelFont());
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setDragEnabled(true);
     list->setDragDropMode(QAbstractItemView::DragOnly);
@@ -59,7 +47,7 @@ QListWidget* MakeList(QWidget* parent, const QString& name, const QString& descr
 
 QPushButton* MakeButton(QWidget* parent, const QString& text, bool whiteFace) {
     auto* button = new QPushButton(text, parent);
-    button->setFont(Arial());
+    button->setFont(LabelFont());
     button->setAutoDefault(false);
     if (whiteFace) {
         QPalette palette = button->palette();
@@ -73,7 +61,7 @@ QPushButton* MakeButton(QWidget* parent, const QString& text, bool whiteFace) {
 // rather than being cut off at the frame's edge.
 void FitToFrame(QLabel* label) {
     const int room = label->parentWidget()->contentsRect().right() + 1 - label->x();
-    QFont font = Arial();
+    QFont font = LabelFont();
     label->setFont(font);
     label->adjustSize();
     while (label->width() > room && font.pointSizeF() > 7.0) {
@@ -94,12 +82,12 @@ frmFunctions::frmFunctions(QWidget* parent)
 
     Frame1 = new QGroupBox(QStringLiteral("Functions"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setFont(Arial(true));
+    Frame1->setFont(LabelFont(true));
     Frame1->setGeometry(0, 0, Px(2655), Px(3915));
 
     lblFunction = new QLabel(QStringLiteral("Select a function:"), Frame1);
     lblFunction->setObjectName(QStringLiteral("lblFunction"));
-    lblFunction->setFont(Arial());
+    lblFunction->setFont(LabelFont());
     lblFunction->move(Px(240), Px(360));
     lblFunction->adjustSize();
 
@@ -115,19 +103,19 @@ frmFunctions::frmFunctions(QWidget* parent)
 
     Frame2 = new QGroupBox(QStringLiteral("Constants"), this);
     Frame2->setObjectName(QStringLiteral("Frame2"));
-    Frame2->setFont(Arial(true));
+    Frame2->setFont(LabelFont(true));
     Frame2->setGeometry(Px(2670), 0, Px(4335), Px(3915));
 
     lblConstant = new QLabel(QStringLiteral("Select a constant:"), Frame2);
     lblConstant->setObjectName(QStringLiteral("lblConstant"));
-    lblConstant->setFont(Arial());
+    lblConstant->setFont(LabelFont());
     lblConstant->move(Px(240), Px(360));
     lblConstant->adjustSize();
 
     // Looks like a label but lets its text be selected, copied and dragged.
     txtConstants = new QLineEdit(Frame2);
     txtConstants->setObjectName(QStringLiteral("txtConstants"));
-    txtConstants->setFont(Arial());
+    txtConstants->setFont(LabelFont());
     txtConstants->setGeometry(Px(240), Px(360), Px(3855), Px(285));
     txtConstants->setReadOnly(true);
     txtConstants->setFrame(false);
