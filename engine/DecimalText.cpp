@@ -79,23 +79,40 @@ double ParseDecimal(std::string_view text) {
 }
 
 LiteralScan ScanLiteral(std::u16string_view text) {
+    // The digits are gathered as Mantissa::Add gathers them, in two runs around the
+    // separator, so the common short literal costs a few instructions a digit.
+    constexpr std::uint64_t kLimit = (std::uint64_t{1} << 53) / 10 - 1;
+    static constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
     LiteralScan scan;
-    Mantissa m;
-    bool separator = false;
-    std::size_t i = 0;
-    for (; i < text.size(); ++i) {
-        const char16_t c = text[i];
-        if (IsDigit(c)) {
-            m.Add(c - u'0', separator);
-        } else if (c == u',' && !separator) {
-            separator = true;
-        } else {
-            scan.secondSeparator = c == u',';
-            break;
-        }
+    const char16_t* const begin = text.data();
+    const char16_t* const end = begin + text.size();
+    const char16_t* p = begin;
+    std::uint64_t digits = 0;
+    bool exact = true;
+    unsigned d = 0;
+    while (p != end && (d = static_cast<unsigned>(*p - u'0')) <= 9) {
+        exact &= digits <= kLimit;
+        digits = digits * 10 + d;
+        ++p;
     }
-    scan.length = i;
-    scan.exact = m.Value(false, scan.value);
+    std::size_t fraction = 0;
+    if (p != end && *p == u',') {
+        const char16_t* const first = ++p;
+        while (p != end && (d = static_cast<unsigned>(*p - u'0')) <= 9) {
+            exact &= digits <= kLimit;
+            digits = digits * 10 + d;
+            ++p;
+        }
+        fraction = static_cast<std::size_t>(p - first);
+        scan.secondSeparator = p != end && *p == u',';
+    }
+    scan.length = static_cast<std::size_t>(p - begin);
+    if (exact && fraction <= 22) {
+        scan.exact = true;
+        // Below 2^53 when exact: the signed conversion is the cheaper one.
+        scan.value = static_cast<double>(static_cast<std::int64_t>(digits)) / kPow10[fraction];
+    }
     return scan;
 }
 

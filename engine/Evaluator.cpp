@@ -63,13 +63,20 @@ void Evaluator::Expression(std::u16string_view NewExpr) {
         const std::u16string copy(NewExpr); // the text read back and set again
         return Expression(copy);
     }
+    if (NewExpr.size() <= kMaxExpressionLength) {
+        // Removing spaces only shortens the text, so it will be evaluated: one pass copies,
+        // normalises and matches the brackets.
+        expression_.resize(NewExpr.size());
+        expression_.resize(MatchBrackets(NewExpr.data(), NewExpr.size()));
+        return;
+    }
     expression_.clear();
     RemoveSpaces(NewExpr, expression_);
     if (expression_.size() > kMaxExpressionLength) {
         for (char16_t& c : expression_) c = Normalised(c);
         return;
     }
-    MatchBrackets(); // normalises each character on its way
+    MatchBrackets(expression_.data(), expression_.size()); // in place: the text has no spaces left
 }
 
 double Evaluator::Result() {
@@ -121,8 +128,12 @@ double Evaluator::Evaluate(std::u16string_view Expressn, bool Silent) {
     Expression(Expressn);
     const double value = Result();
     if (!Silent && context_.resultSink) {
-        if (error_ == 0) context_.resultSink(NumberToText(value, context_.decimalSeparator));
-        else context_.resultSink(ErrorText(error_));
+        if (error_ == 0) {
+            NumberToText(value, context_.decimalSeparator, shown_);
+            context_.resultSink(shown_);
+        } else {
+            context_.resultSink(ErrorText(error_));
+        }
     }
     return lastValue_;
 }
@@ -167,49 +178,60 @@ void Evaluator::SetError(EvalErrorCode code) {
     if (error_ != Code(EvalErrorCode::ErrDecimalSeparator)) error_ = Code(code);
 }
 
-void Evaluator::MatchBrackets() {
+std::size_t Evaluator::MatchBrackets(const char16_t* from, std::size_t n) {
     // match_ doubles as the stack of open brackets: an open "(" holds the index of the one
-    // opened before it until its ")" comes.
-    const auto n = static_cast<std::int32_t>(expression_.size());
-    match_.resize(static_cast<std::size_t>(n));
+    // opened before it until its ")" comes. Positions count the characters kept.
+    match_.resize(n);
+    std::int32_t* const match = match_.data();
+    char16_t* const to = expression_.data();
     std::int32_t top = -1;
     int open = 0;
     int deepest = 0;
-    char16_t* const chars = expression_.data();
-    for (std::int32_t i = 0; i < n; ++i) {
-        const char16_t c = chars[i] = Normalised(chars[i]);
+    std::int32_t j = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const char16_t c = to[j] = Normalised(from[i]);
+        // Everything above ")" is kept as it is: digits, letters and the operators.
+        if (c > u')') {
+            ++j;
+            continue;
+        }
         if (c == u'(') {
-            match_[static_cast<std::size_t>(i)] = top;
-            top = i;
+            match[j] = top;
+            top = j;
             ++open;
         } else if (c == u')' && top >= 0) {
             if (open > deepest) deepest = open;
             const std::int32_t t = top;
-            top = match_[static_cast<std::size_t>(t)];
-            match_[static_cast<std::size_t>(t)] = i;
+            top = match[t];
+            match[t] = j;
             --open;
         }
+        j += c != u' ';
     }
     while (top >= 0) {
         const std::int32_t t = top;
-        top = match_[static_cast<std::size_t>(t)];
-        match_[static_cast<std::size_t>(t)] = -1;
+        top = match[t];
+        match[t] = -1;
     }
     depth_ = deepest;
+    return static_cast<std::size_t>(j);
 }
 
 // sum = product {("+" | "-") product}; the pieces are added from the first to the last.
 double Evaluator::EvalSum(Text text) {
-    const Pieces pieces = IsOneBracketGroup(text) ? Pieces{text} : SplitTopLevel(text, u'+', u'-');
+    Pieces pieces{text};
+    if (IsOneBracketGroup(text)) pieces.lastOneFactor = true;
+    else pieces = SplitTopLevel(text, u'+', u'-');
     double sum = 0.0;
     std::size_t start = 0;
     std::size_t index = 0;
     while (start < pieces.lastStart) {
-        const std::size_t end = NextPieceEnd(pieces, index, start, u'+', u'-');
-        sum = checked::Add(EvalProduct(text.substr(start, end - start)), sum);
+        bool oneFactor = false;
+        const std::size_t end = NextPieceEnd(pieces, index, start, u'+', u'-', &oneFactor);
+        sum = checked::Add(EvalProduct(text.substr(start, end - start), oneFactor), sum);
         start = end;
     }
-    return checked::Add(EvalProduct(text.substr(pieces.lastStart)), sum);
+    return checked::Add(EvalProduct(text.substr(pieces.lastStart), pieces.lastOneFactor), sum);
 }
 
 // Runs the whole split before any piece is evaluated, so that a bracket error it records
@@ -222,13 +244,20 @@ Evaluator::Pieces Evaluator::SplitTopLevel(Text text, char16_t op1, char16_t op2
     const char16_t* const chars = text.data();
     const std::size_t n = text.size();
     std::size_t start = 0;
-    for (std::size_t i = 0; i < n; ++i) {
+    // A "*" or "/" in the current piece; the pieces of a product never see one.
+    bool factors = false;
+    std::size_t i = 0;
+    for (; i < n; ++i) {
         const char16_t c = chars[i];
         if (static_cast<char16_t>(c - u'(') > u'/' - u'(') continue; // see FindOperator
         if (c == op1 || c == op2) {
             if (i > start) {
                 start = i;
-                if (pieces.known < pieces.cuts.size()) pieces.cuts[pieces.known++] = static_cast<std::uint16_t>(i);
+                if (pieces.known < pieces.cuts.size()) {
+                    pieces.oneFactor |= static_cast<std::uint8_t>(!factors << pieces.known);
+                    pieces.cuts[pieces.known++] = static_cast<std::uint16_t>(i);
+                }
+                factors = false;
             }
         } else if (c == u'(') {
             const std::size_t base = OffsetOf(text);
@@ -238,9 +267,13 @@ Evaluator::Pieces Evaluator::SplitTopLevel(Text text, char16_t op1, char16_t op2
         } else if (c == u')') {
             SetError(EvalErrorCode::ErrBracket);
             break;
+        } else {
+            factors |= c == u'*' || c == u'/';
         }
     }
     pieces.lastStart = start;
+    // A scan that stopped early leaves the last piece unseen.
+    pieces.lastOneFactor = i == n && !factors;
     return pieces;
 }
 
@@ -252,8 +285,11 @@ bool Evaluator::IsOneBracketGroup(Text text) const {
 
 // The end of the piece that begins at start, which lies before the last piece.
 std::size_t Evaluator::NextPieceEnd(const Pieces& pieces, std::size_t& index, std::size_t start, char16_t op1,
-                                    char16_t op2) {
-    if (index < pieces.known) return pieces.cuts[index++];
+                                    char16_t op2, bool* oneFactor) {
+    if (index < pieces.known) {
+        if (oneFactor) *oneFactor = (pieces.oneFactor >> index & 1) != 0;
+        return pieces.cuts[index++];
+    }
     return start + FindOperator(pieces.text.substr(start), op1, op2) - 1;
 }
 
@@ -283,10 +319,10 @@ std::size_t Evaluator::FindOperator(Text text, char16_t op1, char16_t op2) {
 }
 
 // product = factor {("*" | "/") factor}; any arithmetic failure makes the whole product 0.
-double Evaluator::EvalProduct(Text text) {
+double Evaluator::EvalProduct(Text text, bool oneFactor) {
     if (error_ != 0) return 0.0;
     try {
-        const Pieces pieces = IsOneBracketGroup(text) ? Pieces{text} : SplitTopLevel(text, u'*', u'/');
+        const Pieces pieces = oneFactor || IsOneBracketGroup(text) ? Pieces{text} : SplitTopLevel(text, u'*', u'/');
         double acc = 0.0;
         char16_t op = 0;
         auto combine = [&acc, &op](double v) {
@@ -366,7 +402,7 @@ double Evaluator::ReadNumber(Text& text) {
     const LiteralScan scan = ScanLiteral(text);
     // The error is written before the value is converted, which may fail.
     if (scan.secondSeparator) SetError(EvalErrorCode::ErrDecimalSeparator);
-    const Text literal = text.substr(0, scan.length);
+    const Text literal(text.data(), scan.length);
     text.remove_prefix(scan.length);
     return scan.exact ? scan.value : LiteralValue(literal, scratch_);
 }

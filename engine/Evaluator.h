@@ -63,11 +63,15 @@ private:
     // Where SplitTopLevel stopped: pieces start at operators before lastStart, and the
     // piece from lastStart runs to the end of the text. The first cuts are remembered so
     // that walking the pieces need not scan for them again.
+    // A sum's split also notes which pieces hold no "*" or "/" outside brackets: such a
+    // piece, scanned again for factors, would be one factor without error.
     struct Pieces {
         Text text;
         std::size_t lastStart = 0;
         std::size_t known = 0;
         std::array<std::uint16_t, 8> cuts{};
+        std::uint8_t oneFactor = 0; // bit k: the piece that ends at cuts[k]
+        bool lastOneFactor = false; // the piece from lastStart
     };
 
     static void RemoveSpaces(std::u16string_view text, std::u16string& out);
@@ -77,9 +81,9 @@ private:
     Pieces SplitTopLevel(Text text, char16_t op1, char16_t op2);
     bool IsOneBracketGroup(Text text) const;
     std::size_t NextPieceEnd(const Pieces& pieces, std::size_t& index, std::size_t start, char16_t op1,
-                             char16_t op2);
+                             char16_t op2, bool* oneFactor = nullptr);
     std::size_t FindOperator(Text text, char16_t op1, char16_t op2);
-    double EvalProduct(Text text);
+    double EvalProduct(Text text, bool oneFactor);
     double EvalFactor(Text text, char16_t& op);
     double EvalOperand(Text& rest);
     double ReadNumber(Text& text);
@@ -89,7 +93,10 @@ private:
 
     void SetError(EvalErrorCode code);
     std::size_t OffsetOf(Text text) const { return static_cast<std::size_t>(text.data() - expression_.data()); }
-    void MatchBrackets();
+    // Writes the normalised form of from[0..n) without its spaces to the front of
+    // expression_ (which holds at least n characters; from may be expression_ itself) and
+    // matches its brackets. Returns the length written.
+    std::size_t MatchBrackets(const char16_t* from, std::size_t n);
     RandomGenerator& Random();
 
     EvaluatorContext context_;
@@ -103,6 +110,7 @@ private:
     std::vector<std::int32_t> match_;
     int depth_ = 0;                             // deepest nesting of matched brackets
     std::string scratch_;                       // ASCII form of a literal being read
+    std::u16string shown_;                      // the value's text, its storage kept for the next
     std::unique_ptr<RandomGenerator> ownRandom_; // used when the context hands in none
     std::unique_ptr<DeepStack> deepStack_;       // for texts nested too deeply for the caller's stack
 };

@@ -22,15 +22,19 @@ struct Rounded {
     void Append(char c) { digits[count++] = c; }
 };
 
-// Splits a to_chars scientific text ("-d.ddde+XX") into its parts.
-Rounded Split(std::string_view sci) {
+// Splits a to_chars scientific text ("-d.ddde+XX", the point only with further digits).
+Rounded Split(const char* sci, const char* end) {
     Rounded r;
-    r.negative = sci.front() == '-';
-    const std::size_t first = r.negative ? 1 : 0;
-    const std::size_t ePos = sci.find('e');
-    r.Append(sci[first]);
-    for (std::size_t i = first + 2; i < ePos; ++i) r.Append(sci[i]);
-    std::from_chars(sci.data() + ePos + 1 + (sci[ePos + 1] == '+' ? 1 : 0), sci.data() + sci.size(), r.exponent);
+    r.negative = *sci == '-';
+    sci += r.negative;
+    r.Append(*sci++);
+    if (*sci == '.') {
+        while (*++sci != 'e') r.Append(*sci);
+    }
+    const bool negativeExponent = sci[1] == '-';
+    int exponent = 0;
+    for (sci += 2; sci < end; ++sci) exponent = exponent * 10 + (*sci - '0');
+    r.exponent = negativeExponent ? -exponent : exponent;
     return r;
 }
 
@@ -39,14 +43,14 @@ Rounded RoundTo15(double value) {
     // Denormals carry fewer bits than 15 digits need, so their shortest text says too little.
     if (std::fabs(value) < std::numeric_limits<double>::min()) {
         const auto exact = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 14);
-        return Split(std::string_view(buf, static_cast<std::size_t>(exact.ptr - buf)));
+        return Split(buf, exact.ptr);
     }
     // The shortest text that reads back as value is cheap to get. With 15 digits or fewer
     // it is the 15-digit rounding itself; with 16 or 17 it differs from the value by less
     // than 12 units of its 17th digit, so unless those two digits lie within 12 of 50
     // rounding the text rounds the value the same way.
     const auto shortest = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific);
-    Rounded r = Split(std::string_view(buf, static_cast<std::size_t>(shortest.ptr - buf)));
+    Rounded r = Split(buf, shortest.ptr);
     if (r.count <= 15) return r;
     const int tail = (r.digits[15] - '0') * 10 + (r.count > 16 ? r.digits[16] - '0' : 0);
     if (tail < 38 || tail > 62) {
@@ -66,29 +70,40 @@ Rounded RoundTo15(double value) {
     // Too close to halfway: scientific with 14 digits after the point rounds the exact
     // binary value to 15 significant digits, with the exponent of the rounded value.
     const auto exact = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 14);
-    return Split(std::string_view(buf, static_cast<std::size_t>(exact.ptr - buf)));
+    return Split(buf, exact.ptr);
 }
 
 } // namespace
 
 std::u16string NumberToText(double value, std::u16string_view decimalSeparator) {
-    if (value == 0.0 || !std::isfinite(value)) return u"0";
+    std::u16string text;
+    NumberToText(value, decimalSeparator, text);
+    return text;
+}
+
+void NumberToText(double value, std::u16string_view decimalSeparator, std::u16string& out) {
+    if (value == 0.0 || !std::isfinite(value)) {
+        out.assign(u"0");
+        return;
+    }
 
     const Rounded rounded = RoundTo15(value);
     const int exponent = rounded.exponent;
     std::string_view digits(rounded.digits.data(), rounded.count);
     while (digits.size() > 1 && digits.back() == '0') digits.remove_suffix(1);
 
-    // The text is laid out in ASCII with "." standing for the separator, then widened once.
-    std::array<char, 48> text;
+    // Laid out with the separator left out; `point` says where it goes.
+    std::array<char16_t, 48> text;
     std::size_t n = 0;
+    std::size_t point = text.size();
     auto put = [&text, &n](std::string_view s) {
-        for (char c : s) text[n++] = c;
+        for (char c : s) text[n++] = static_cast<char16_t>(c);
     };
     if (rounded.negative) put("-");
     if (exponent >= -4 && exponent <= 14) {
         if (exponent < 0) {
-            put("0.");
+            put("0");
+            point = n;
             for (int i = exponent + 1; i < 0; ++i) put("0");
             put(digits);
         } else {
@@ -98,32 +113,30 @@ std::u16string NumberToText(double value, std::u16string_view decimalSeparator) 
                 for (std::size_t i = digits.size(); i < whole; ++i) put("0");
             } else {
                 put(digits.substr(0, whole));
-                put(".");
+                point = n;
                 put(digits.substr(whole));
             }
         }
     } else {
         put(digits.substr(0, 1));
         if (digits.size() > 1) {
-            put(".");
+            point = n;
             put(digits.substr(1));
         }
         put(exponent < 0 ? "E-" : "E+");
         const int mag = std::abs(exponent);
-        if (mag < 10) put("0");
-        const auto er = std::to_chars(text.data() + n, text.data() + text.size(), mag);
-        n = static_cast<std::size_t>(er.ptr - text.data());
+        if (mag >= 100) text[n++] = static_cast<char16_t>(u'0' + mag / 100);
+        text[n++] = static_cast<char16_t>(u'0' + mag / 10 % 10);
+        text[n++] = static_cast<char16_t>(u'0' + mag % 10);
     }
 
-    const std::string_view laid(text.data(), n);
-    const std::size_t point = laid.find('.');
-    std::u16string out(point == std::string_view::npos ? n : n - 1 + decimalSeparator.size(), u'0');
-    char16_t* to = out.data();
-    for (char c : laid) {
-        if (c == '.') to = std::copy(decimalSeparator.begin(), decimalSeparator.end(), to);
-        else *to++ = static_cast<char16_t>(c);
+    if (point == text.size()) {
+        out.assign(text.data(), n);
+        return;
     }
-    return out;
+    out.assign(text.data(), point);
+    out.append(decimalSeparator);
+    out.append(text.data() + point, n - point);
 }
 
 } // namespace sw

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
+#include <cctype>
 #include <cmath>
 #include <random>
 
@@ -98,20 +100,30 @@ TEST(DeepText, UnbalancedDeepTextsMatchTheStepByStepRules) {
     }
 }
 
-// Random short texts over the grammar's characters: the engine must give exactly the
-// code and the value of the copy-per-level rules.
+// The normalisation step by step: spaces removed, then upper case, then "." made ",".
+std::string Normalised(std::string text) {
+    std::erase(text, ' ');
+    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    std::replace(text.begin(), text.end(), '.', ',');
+    return text;
+}
+
+// Random texts over the grammar's characters, with spaces, points and lower case, and
+// sums of more pieces than the engine remembers cuts for: the engine must give exactly
+// the code and the value of the copy-per-level rules.
 TEST(DeepText, RandomTextsMatchTheStepByStepRules) {
     const char* const tokens[] = {"0", "1", "2", "9", ",", "+", "-", "*", "/", "^", "(", ")", "(", ")",
-                                  "SQR(", "PI(0)", "FOO(", "1E5", "BAR", "E-", "E+3", "-5"};
+                                  "SQR(", "PI(0)", "FOO(", "1E5", "BAR", "E-", "E+3", "-5",
+                                  " ", ".", "sqr(", "pi(0)", "1.5", "+3"};
     std::mt19937 gen(20240317);
     std::uniform_int_distribution<std::size_t> pick(0, std::size(tokens) - 1);
-    std::uniform_int_distribution<int> length(0, 12);
+    std::uniform_int_distribution<int> length(0, 24);
     EngineFixture f;
     swtest::ReferenceEvaluator reference;
     for (int n = 0; n < 100000; ++n) {
         std::string text;
         for (int i = length(gen); i > 0; --i) text += tokens[pick(gen)];
-        const double expected = reference.Result(text);
+        const double expected = reference.Result(Normalised(text));
         const double value = f.Value(text);
         ASSERT_EQ(f.evaluator.Error(), reference.error) << "'" << text << "'";
         ASSERT_EQ(std::bit_cast<std::uint64_t>(value), std::bit_cast<std::uint64_t>(expected)) << "'" << text << "'";

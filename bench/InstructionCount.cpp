@@ -1,0 +1,34 @@
+// Evaluates one expression a given number of times, set up as EngineBench sets it up.
+// Run under callgrind twice, with two counts, the difference of the totals divided by
+// the difference of the counts is the cost of one Evaluate without the program's
+// start-up, the first call's one-time set-up or the exit (bench/instructions.sh).
+#include "Evaluator.h"
+#include "RandomGenerator.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: instruction_count COUNT EXPRESSION\n");
+        return 2;
+    }
+    const long count = std::strtol(argv[1], nullptr, 10);
+    const std::string_view ascii = argv[2];
+    const std::u16string text(ascii.begin(), ascii.end());
+
+    sw::UserVariables variables;
+    sw::RandomGenerator random;
+    std::size_t shown = 0;
+    sw::Evaluator evaluator{sw::EvaluatorContext{
+        [] { return sw::AngleUnit::Degrees; }, &variables, [] { return sw::SystemLocalTime(); }, &random,
+        [&shown](std::u16string_view result) { shown += result.size(); }, u"."}};
+
+    double sum = 0.0;
+    for (long i = 0; i < count; ++i) sum += evaluator.Evaluate(text, false);
+    // Printing what was computed keeps the calls from being optimised away.
+    std::printf("%g %zu %d\n", sum, shown, static_cast<int>(evaluator.Error()));
+    return 0;
+}
