@@ -26,12 +26,23 @@ double Sign(double x) { return x > 0.0 ? 1.0 : (x < 0.0 ? -1.0 : 0.0); }
 
 } // namespace
 
+// The argument is evaluated here, in a small frame, since nested applications recurse
+// through it; the table of names is applied in a frame of its own.
 double Evaluator::EvalFunction(Text name, Text args) {
     if (error_ != 0) return 0.0;
+    double x = 0.0;
     try {
         // The argument is evaluated for every name, known or not.
-        double x = 0.0;
         if (!ReadSingleNumber(args, x, scratch_)) x = EvalSum(args);
+    } catch (const ArithmeticFailure&) {
+        SetError(EvalErrorCode::ErrArithmetic);
+        return 0.0;
+    }
+    return ApplyFunction(name, x);
+}
+
+double Evaluator::ApplyFunction(Text name, double x) {
+    try {
         const Function* fn = FindFunction(name);
         if (!fn) {
             SetError(EvalErrorCode::ErrSyntax);

@@ -218,17 +218,34 @@ std::size_t Evaluator::MatchBrackets(const char16_t* from, std::size_t n) {
 }
 
 // sum = product {("+" | "-") product}; the pieces are added from the first to the last.
+// A text that is one term recurses from this small frame: deep texts nest it thousands
+// of times, and the stack they touch is what their time goes on.
 double Evaluator::EvalSum(Text text) {
-    Pieces pieces{text};
-    if (IsOneBracketGroup(text)) pieces.lastOneFactor = true;
-    else pieces = SplitTopLevel(text, u'+', u'-');
+    bool oneFactor = true;
+    if (!IsOneBracketGroup(text)) {
+        bool single = false;
+        const double sum = EvalTerms(text, single, oneFactor);
+        if (!single) return sum;
+    }
+    return checked::Add(EvalProduct(text, oneFactor), 0.0);
+}
+
+// Splits text into terms and, unless it is a single term (then only single and oneFactor
+// are set), adds them up.
+double Evaluator::EvalTerms(Text text, bool& single, bool& oneFactor) {
+    const Pieces pieces = SplitTopLevel(text, u'+', u'-');
+    if (pieces.lastStart == 0) {
+        single = true;
+        oneFactor = pieces.lastOneFactor;
+        return 0.0;
+    }
     double sum = 0.0;
     std::size_t start = 0;
     std::size_t index = 0;
     while (start < pieces.lastStart) {
-        bool oneFactor = false;
-        const std::size_t end = NextPieceEnd(pieces, index, start, u'+', u'-', &oneFactor);
-        sum = checked::Add(EvalProduct(text.substr(start, end - start), oneFactor), sum);
+        bool pieceOneFactor = false;
+        const std::size_t end = NextPieceEnd(pieces, index, start, u'+', u'-', &pieceOneFactor);
+        sum = checked::Add(EvalProduct(text.substr(start, end - start), pieceOneFactor), sum);
         start = end;
     }
     return checked::Add(EvalProduct(text.substr(pieces.lastStart), pieces.lastOneFactor), sum);
@@ -319,29 +336,44 @@ std::size_t Evaluator::FindOperator(Text text, char16_t op1, char16_t op2) {
 }
 
 // product = factor {("*" | "/") factor}; any arithmetic failure makes the whole product 0.
+// A single factor, like a single term, recurses from a small frame.
 double Evaluator::EvalProduct(Text text, bool oneFactor) {
     if (error_ != 0) return 0.0;
+    if (!oneFactor && !IsOneBracketGroup(text)) return EvalFactors(text);
     try {
-        const Pieces pieces = oneFactor || IsOneBracketGroup(text) ? Pieces{text} : SplitTopLevel(text, u'*', u'/');
+        char16_t op = 0;
+        const double v = EvalFactor(text, op);
+        return Combine(0.0, op, v);
+    } catch (const ArithmeticFailure&) {
+        SetError(EvalErrorCode::ErrArithmetic);
+        return 0.0;
+    }
+}
+
+double Evaluator::Combine(double acc, char16_t op, double v) {
+    switch (op) {
+    case u'+': return checked::Add(acc, v);
+    case u'*': return checked::Mul(acc, v);
+    case u'/': return checked::Div(acc, v);
+    default: return acc; // no factor has set an operator yet
+    }
+}
+
+double Evaluator::EvalFactors(Text text) {
+    try {
+        const Pieces pieces = SplitTopLevel(text, u'*', u'/');
         double acc = 0.0;
         char16_t op = 0;
-        auto combine = [&acc, &op](double v) {
-            switch (op) {
-            case u'+': acc = checked::Add(acc, v); break;
-            case u'*': acc = checked::Mul(acc, v); break;
-            case u'/': acc = checked::Div(acc, v); break;
-            default: break; // no factor has set an operator yet
-            }
-        };
         std::size_t start = 0;
         std::size_t index = 0;
         while (start < pieces.lastStart) {
             const std::size_t end = NextPieceEnd(pieces, index, start, u'*', u'/');
-            combine(EvalFactor(text.substr(start, end - start), op));
+            const double v = EvalFactor(text.substr(start, end - start), op);
+            acc = Combine(acc, op, v);
             start = end;
         }
-        combine(EvalFactor(text.substr(pieces.lastStart), op));
-        return acc;
+        const double v = EvalFactor(text.substr(pieces.lastStart), op);
+        return Combine(acc, op, v);
     } catch (const ArithmeticFailure&) {
         SetError(EvalErrorCode::ErrArithmetic);
         return 0.0;

@@ -78,18 +78,22 @@ private:
     double EvalTop();
     double EvalOnLargeStack(int depth);
     double EvalSum(Text text);
+    [[gnu::noinline]] double EvalTerms(Text text, bool& single, bool& oneFactor);
     Pieces SplitTopLevel(Text text, char16_t op1, char16_t op2);
     bool IsOneBracketGroup(Text text) const;
     std::size_t NextPieceEnd(const Pieces& pieces, std::size_t& index, std::size_t start, char16_t op1,
                              char16_t op2, bool* oneFactor = nullptr);
     std::size_t FindOperator(Text text, char16_t op1, char16_t op2);
     double EvalProduct(Text text, bool oneFactor);
+    [[gnu::noinline]] double EvalFactors(Text text);
+    static double Combine(double acc, char16_t op, double v);
     double EvalFactor(Text text, char16_t& op);
     double EvalOperand(Text& rest);
     double ReadNumber(Text& text);
     Text ExtractBracket(Text& text);
     Text SplitFunction(Text& text, Text& args);
     double EvalFunction(Text name, Text args);
+    [[gnu::noinline]] double ApplyFunction(Text name, double x);
 
     void SetError(EvalErrorCode code);
     std::size_t OffsetOf(Text text) const { return static_cast<std::size_t>(text.data() - expression_.data()); }
