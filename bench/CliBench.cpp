@@ -1,0 +1,114 @@
+// sumwright-eval as scripts run it: a whole process for one expression, and a process that
+// reads many short expressions from standard input. The settings directory is an empty
+// temporary one, so the stored variables are all 0 and nothing of the user's is read.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace {
+
+class TempDir {
+public:
+    TempDir() {
+        char pattern[] = "/tmp/sw-cli-bench-XXXXXX";
+        if (!mkdtemp(pattern)) throw std::runtime_error("mkdtemp failed");
+        path_ = pattern;
+    }
+    ~TempDir() {
+        const std::string command = "rm -rf '" + path_ + "'";
+        if (std::system(command.c_str()) != 0) std::perror("rm");
+    }
+    const std::string& Path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+// Runs the program with args, standard input from inputPath (or /dev/null), standard
+// output to /dev/null, and waits for it; its exit status.
+int RunProgram(const std::vector<std::string>& args, const std::string& configHome, const char* inputPath) {
+    std::vector<std::string> env = {"XDG_CONFIG_HOME=" + configHome, "LANG=C.UTF-8"};
+    for (char** e = environ; *e; ++e) {
+        const std::string_view var = *e;
+        if (!var.starts_with("XDG_CONFIG_HOME=") && !var.starts_with("LANG=") && !var.starts_with("LC_")) env.emplace_back(var);
+    }
+    std::vector<char*> argv, envp;
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    for (const std::string& e : env) envp.push_back(const_cast<char*>(e.c_str()));
+    envp.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, inputPath ? inputPath : "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, SW_EVAL_PROGRAM, &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) return -1;
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+void BM_StartUpForOneExpression(benchmark::State& state) {
+    const TempDir config;
+    for (auto _ : state) {
+        if (RunProgram({"sumwright-eval", "2*SIN(30)+1"}, config.Path(), nullptr) != 0) {
+            state.SkipWithError("sumwright-eval failed");
+            break;
+        }
+    }
+}
+
+// Short expressions of the usual kinds, one a line; the time per line includes the one
+// start-up, which 100,000 lines make negligible.
+void BM_StandardInputPerLine(benchmark::State& state) {
+    const TempDir config;
+    const std::string input = config.Path() + "/lines.txt";
+    const long lines = state.range(0);
+    {
+        const char* const kinds[] = {"3+4*2", "2*sin(30)+1", "sqr(5^2+7^2+11^2+(8-2)^2)", "1.5E-3*a+|b-2|", "pi*2"};
+        std::FILE* f = std::fopen(input.c_str(), "w");
+        if (!f) {
+            state.SkipWithError("cannot write the input");
+            return;
+        }
+        for (long i = 0; i < lines; ++i) std::fprintf(f, "%s\n", kinds[i % 5]);
+        std::fclose(f);
+    }
+    for (auto _ : state) {
+        if (RunProgram({"sumwright-eval"}, config.Path(), input.c_str()) != 0) {
+            state.SkipWithError("sumwright-eval failed");
+            break;
+        }
+    }
+    state.counters["per_line"] = benchmark::Counter(static_cast<double>(lines),
+                                                    benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+BENCHMARK(BM_StartUpForOneExpression)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(0.5)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_StandardInputPerLine)
+    ->Arg(100000)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true);
+
+} // namespace
