@@ -89,7 +89,6 @@ BENCHMARK_TEMPLATE(BM_Evaluate, ProductOfPi)->Apply(LongTexts);
 BENCHMARK_TEMPLATE(BM_Command, Sum)->Apply(LongTexts);
 BENCHMARK_TEMPLATE(BM_Command, Brackets)->Apply(LongTexts);
 BENCHMARK_TEMPLATE(BM_Command, Sine)->Apply(LongTexts);
-BENCHMARK_TEMPLATE(BM_Command, ProductOfPi)->Apply(LongTexts);
 BENCHMARK_TEMPLATE(BM_Command, ProductOfBarePi)->Apply(LongTexts);
 BENCHMARK_TEMPLATE(BM_Command, EmptyBars)->Apply(LongTexts);
 BENCHMARK_TEMPLATE(BM_Command, OneInBars)->Apply(LongTexts);
