@@ -27,8 +27,9 @@ char16_t Normalised(char16_t c) { return c < 128 ? kNormalised[c] : c; }
 // Up to this bracket depth the evaluation runs on the caller's stack; deeper texts get a
 // thread of their own whose stack is sized for their depth.
 constexpr int kDirectDepth = 64;
-// Measured per bracket level: about 350 bytes for brackets and 550 for nested functions
-// optimised, 1.7 and 4.1 KiB under the address sanitizer; the figures leave room for that.
+// Per bracket level, optimised: 272 bytes of frames for brackets and 336 for nested
+// functions; under the address sanitizer at most 1.7 and 4.1 KiB (measured before the
+// frames were made smaller). The figures leave room for that.
 #if defined(__SANITIZE_ADDRESS__)
 constexpr std::size_t kStackPerLevel = 16384;
 #else
