@@ -7,7 +7,6 @@ namespace sw {
 void MakeToolWindow(QWidget& tool) {
     tool.setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                         Qt::WindowCloseButtonHint);
-    tool.setAttribute(Qt::WA_ShowWithoutActivating);
 }
 
 void ShowToolWindowBelow(const QWidget& owner, QWidget& tool) {
@@ -17,6 +16,9 @@ void ShowToolWindowBelow(const QWidget& owner, QWidget& tool) {
     tool.move(outer.left(), outer.top() + outer.height());
     tool.show();
     tool.raise();
+    // Shown like any non-modal window, so its list has the keyboard; staying on top
+    // takes no activation of its own.
+    tool.activateWindow();
 }
 
 } // namespace sw

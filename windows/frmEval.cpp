@@ -77,6 +77,13 @@ void frmEval::BuildControls() {
     // show "Error", not the value of its first 32,767 characters.
     Text1->setMaxLength(std::numeric_limits<int>::max());
     Text1->installEventFilter(this);
+    // Text dropped on the field while another window has the focus moves its caret to the
+    // end of the drop; the catalogue's next insertion goes there, not to a stale place.
+    connect(Text1, &QLineEdit::textChanged, this, [this] {
+        if (Text1->hasFocus()) return;
+        lastSelectionStart_ = Text1->cursorPosition();
+        lastSelectionLength_ = 0;
+    });
 
     Frame2 = Frame(this, "Frame2", TwipsRect(0, 330, 5985, 510));
     Text2 = Place(new QLineEdit(Frame2), "Text2", TwipsRect(45, 135, 4875, 330), QStringLiteral("Result"));

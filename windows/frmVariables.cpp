@@ -1,5 +1,6 @@
 #include "frmVariables.h"
 
+#include "ListKeys.h"
 #include "MessageBoxes.h"
 #include "NumberText.h"
 #include "ToolWindows.h"
@@ -59,7 +60,7 @@ frmVariables::frmVariables(UserVariables& variables, SettingsStore& store, QWidg
     lstVariables->setGeometry(TwipsRect(240, 420, 2175, 2580));
     for (char letter : VariableLetters) lstVariables->addItem(QString(QLatin1Char(letter)));
     lstVariables->setSortingEnabled(true);
-    lstVariables->installEventFilter(this);
+    SelectFirstEntryOnFirstArrow(*lstVariables);
 
     Label1 = new QLabel(QStringLiteral("Value assigned to the variable:"), Frame1);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -177,14 +178,6 @@ bool frmVariables::eventFilter(QObject* watched, QEvent* event) {
     if (watched == txtVariable && event->type() == QEvent::FocusIn) {
         // Typing replaces the value, however the field got the focus, a click aside.
         if (static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason) txtVariable->selectAll();
-    } else if (watched == lstVariables && event->type() == QEvent::KeyPress) {
-        // With nothing selected the first arrow press selects the first letter, as a
-        // list box does; the view would otherwise step past its unselected current row.
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if ((key->key() == Qt::Key_Down || key->key() == Qt::Key_Up) && lstVariables->selectedItems().isEmpty()) {
-            lstVariables->setCurrentRow(0);
-            return true;
-        }
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -179,6 +179,19 @@ private slots:
         QVERIFY(run.messages.isEmpty());
     }
 
+    void enterWithSystemInfoFocusedStartsTheToolAndKeepsTheBoxOpen() {
+        QStringList started;
+        auto platform = std::make_unique<FakeSystemInfo>(&started);
+        platform->values[sw::SysInfoLocation::ToolPath] = "/opt/tool";
+        sw::frmAbout about(std::move(platform));
+        about.show();
+        auto* sysInfo = Control<QPushButton>(about, "cmdSysInfo");
+        sysInfo->setFocus();
+        QTest::keyClick(sysInfo, Qt::Key_Return);
+        QCOMPARE(started, QStringList{"/opt/tool"});
+        QVERIFY(about.isVisible());
+    }
+
     void sysInfoStartsTheToolInTheFolderOfLocationTwo() {
         const SysInfoRun run = PressSysInfo([](FakeSystemInfo& fake) {
             fake.values[sw::SysInfoLocation::ToolFolder] = "/opt/tools";

@@ -140,6 +140,18 @@ private slots:
         }
         QCOMPARE(s.Text1->text(), QStringLiteral("1Const(5) - Proton mass2"));
     }
+
+    void aUseAfterADropGoesInRightAfterTheDroppedText() {
+        Session s(QStringLiteral("abc"), 3, 0);
+        auto data = std::make_unique<QMimeData>();
+        data->setText(QStringLiteral("Sin()"));
+        DropAt(s.Text1, *data, 0);
+        QCOMPARE(s.Text1->text(), QStringLiteral("Sin()abc"));
+        s.Select("lstFunctions", QStringLiteral("Year"));
+        s.Press("btnCopy1");
+        QCOMPARE(s.Text1->text(), QStringLiteral("Sin()Yearabc"));
+        QCOMPARE(s.Text1->cursorPosition(), 9);
+    }
 };
 
 int main(int argc, char** argv) { return RunGuiTest<CatalogueWithMainWindowTest>(argc, argv); }

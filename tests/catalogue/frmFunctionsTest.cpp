@@ -213,6 +213,36 @@ private slots:
         QTRY_VERIFY(s.window.isNull());
     }
 
+    void theFirstArrowKeyInAListSelectsItsFirstEntry() {
+        Shown s;
+        for (QListWidget* list : {Functions(*s.window), Constants(*s.window)}) {
+            list->setFocus();
+            QTest::keyClick(list, Qt::Key_Down);
+            QCOMPARE(list->currentRow(), 0);
+            QCOMPARE(list->selectedItems().size(), 1);
+            if (list == Functions(*s.window))
+                QCOMPARE(Control<QLabel>(*s.window, "lblFunction")->text(), QStringLiteral("Absolute Value"));
+            QTest::keyClick(list, Qt::Key_Down);
+            QCOMPARE(list->currentRow(), 1);
+        }
+    }
+
+    void enterOnAButtonWithTheFocusPressesIt() {
+        Shown s;
+        ClickEntry(Functions(*s.window), QStringLiteral("Ln()"));
+        ClickRow(Constants(*s.window), 11);
+        for (const char* name : {"btnCopy1", "btnCopy2"}) {
+            auto* button = Control<QPushButton>(*s.window, name);
+            button->setFocus();
+            QTest::keyClick(button, Qt::Key_Return);
+        }
+        QCOMPARE(s.Inserted(), QStringList({"Ln()", "Const(12)"}));
+        auto* close = Control<QPushButton>(*s.window, "btnClose");
+        close->setFocus();
+        QTest::keyClick(close, Qt::Key_Return);
+        QTRY_VERIFY(s.window.isNull());
+    }
+
     void closeButtonClosesAndDeletesTheWindow() {
         Shown s;
         QTest::mouseClick(Control<QPushButton>(*s.window, "btnClose"), Qt::LeftButton);

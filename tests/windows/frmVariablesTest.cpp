@@ -72,7 +72,6 @@ private slots:
         QCOMPARE(f.window->windowTitle(), QStringLiteral("User-Defined Variables"));
         QVERIFY(f.window->windowFlags().testFlag(Qt::Tool));
         QVERIFY(f.window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-        QVERIFY(f.window->testAttribute(Qt::WA_ShowWithoutActivating));
         QCOMPARE(f.window->minimumSize(), f.window->maximumSize());
     }
 

@@ -51,8 +51,10 @@ QFrame* MakeLine(QWidget* parent, const QColor& colour, int y, int height) {
 frmAbout::frmAbout(QWidget* parent) : frmAbout(CreateSystemInfoPlatform(), parent) {}
 
 frmAbout::frmAbout(std::unique_ptr<SystemInfoPlatform> platform, QWidget* parent)
+    // Kept on top like the tool windows, which would otherwise cover the lower part of
+    // the box below the main window while it waits for OK.
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint),
       platform_(std::move(platform)) {
     setWindowTitle(QStringLiteral("About Quellmont Sumwright"));
     setFixedSize(Px(5895), Px(3285));
@@ -107,7 +109,8 @@ frmAbout::frmAbout(std::unique_ptr<SystemInfoPlatform> platform, QWidget* parent
     cmdSysInfo->setObjectName(QStringLiteral("cmdSysInfo"));
     cmdSysInfo->setFont(LayoutFont("Arial", 8.25));
     cmdSysInfo->setGeometry(Px(4290), Px(2715), Px(1245), Px(345));
-    cmdSysInfo->setAutoDefault(false);
+    // With the focus, System Info takes Enter; elsewhere OK stays the default.
+    cmdSysInfo->setAutoDefault(true);
     cmdSysInfo->setAccessibleDescription(QStringLiteral("Starts the system information tool"));
 
     Picture1 = new QLabel(this);

@@ -1,6 +1,7 @@
 #include "frmFunctions.h"
 
 #include "CatalogueTables.h"
+#include "ListKeys.h"
 #include "Twips.h"
 #include "WindowFonts.h"
 
@@ -48,7 +49,8 @@ QListWidget* MakeList(QWidget* parent, const QString& name, const QString& descr
 QPushButton* MakeButton(QWidget* parent, const QString& text, bool whiteFace) {
     auto* button = new QPushButton(text, parent);
     button->setFont(LabelFont());
-    button->setAutoDefault(false);
+    // No default button, but a button with the focus takes Enter.
+    button->setAutoDefault(true);
     if (whiteFace) {
         QPalette palette = button->palette();
         palette.setColor(QPalette::Button, Qt::white);
@@ -157,6 +159,8 @@ frmFunctions::frmFunctions(QWidget* parent)
     connect(btnClose, &QPushButton::clicked, this, &frmFunctions::btnClose_Click);
     lstFunctions->installEventFilter(this);
     lstConstants->installEventFilter(this);
+    SelectFirstEntryOnFirstArrow(*lstFunctions);
+    SelectFirstEntryOnFirstArrow(*lstConstants);
 
     Form_Load();
     lstFunctions->setFocus();

@@ -1,0 +1,32 @@
+#include "ListKeys.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QListWidget>
+
+namespace sw {
+namespace {
+
+class FirstArrowFilter : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* list = static_cast<QListWidget*>(watched);
+        if (event->type() == QEvent::KeyPress && list->selectedItems().isEmpty() && list->count() > 0) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Down || key == Qt::Key_Up) {
+                list->setCurrentRow(0);
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
+void SelectFirstEntryOnFirstArrow(QListWidget& list) { list.installEventFilter(new FirstArrowFilter(&list)); }
+
+} // namespace sw
