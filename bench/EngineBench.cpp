@@ -1,3 +1,4 @@
+#include "BenchEngine.h"
 #include "Evaluator.h"
 #include "RandomGenerator.h"
 
@@ -7,15 +8,7 @@
 
 namespace {
 
-// An evaluator as the main window holds it: fixed unit, variables, a result sink.
-struct Engine {
-    sw::UserVariables variables;
-    sw::RandomGenerator random;
-    std::size_t shownLength = 0;
-    sw::Evaluator evaluator{sw::EvaluatorContext{
-        [] { return sw::AngleUnit::Degrees; }, &variables, [] { return sw::SystemLocalTime(); }, &random,
-        [this](std::u16string_view text) { shownLength = text.size(); }, u"."}};
-};
+using Engine = BenchEngine;
 
 void Run(benchmark::State& state, const std::u16string& text) {
     Engine engine;

@@ -2,8 +2,7 @@
 // Run under callgrind twice, with two counts, the difference of the totals divided by
 // the difference of the counts is the cost of one Evaluate without the program's
 // start-up, the first call's one-time set-up or the exit (bench/instructions.sh).
-#include "Evaluator.h"
-#include "RandomGenerator.h"
+#include "BenchEngine.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -19,16 +18,10 @@ int main(int argc, char** argv) {
     const std::string_view ascii = argv[2];
     const std::u16string text(ascii.begin(), ascii.end());
 
-    sw::UserVariables variables;
-    sw::RandomGenerator random;
-    std::size_t shown = 0;
-    sw::Evaluator evaluator{sw::EvaluatorContext{
-        [] { return sw::AngleUnit::Degrees; }, &variables, [] { return sw::SystemLocalTime(); }, &random,
-        [&shown](std::u16string_view result) { shown += result.size(); }, u"."}};
-
+    BenchEngine engine;
     double sum = 0.0;
-    for (long i = 0; i < count; ++i) sum += evaluator.Evaluate(text, false);
+    for (long i = 0; i < count; ++i) sum += engine.evaluator.Evaluate(text, false);
     // Printing what was computed keeps the calls from being optimised away.
-    std::printf("%g %zu %d\n", sum, shown, static_cast<int>(evaluator.Error()));
+    std::printf("%g %zu %d\n", sum, engine.shownLength, static_cast<int>(engine.evaluator.Error()));
     return 0;
 }

@@ -2,6 +2,7 @@
 // command (upper case, rewriting, Evaluate). Each form is also run at 4k, 8k and 16k
 // characters, so that the fitted complexity shows how the cost grows with the length.
 #include "EvaluateCommand.h"
+#include "BenchEngine.h"
 #include "Evaluator.h"
 #include "RandomGenerator.h"
 
@@ -36,15 +37,7 @@ std::u16string ProductOfBarePi(std::size_t n) { return Joined(u"PI", u"*", n); }
 std::u16string EmptyBars(std::size_t n) { return Joined(u"||", u"", n); }
 std::u16string OneInBars(std::size_t n) { return Joined(u"|1|", u"", n); }
 
-// An evaluator as the main window holds it: fixed unit, variables, a result sink.
-struct Engine {
-    sw::UserVariables variables;
-    sw::RandomGenerator random;
-    std::size_t shownLength = 0;
-    sw::Evaluator evaluator{sw::EvaluatorContext{
-        [] { return sw::AngleUnit::Degrees; }, &variables, [] { return sw::SystemLocalTime(); }, &random,
-        [this](std::u16string_view text) { shownLength = text.size(); }, u"."}};
-};
+using Engine = BenchEngine;
 
 void Report(benchmark::State& state, const Engine& engine, std::size_t chars) {
     state.SetComplexityN(static_cast<std::int64_t>(chars));
