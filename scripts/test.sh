@@ -9,13 +9,13 @@ jobs=$(nproc)
 
 run_suite() {
     local dir=$1; shift
-    cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE="$@" >/dev/null
+    cmake -S . -B "$dir" -DSW_BUILD_TESTS=ON -DCMAKE_BUILD_TYPE="$@" >/dev/null
     cmake --build "$dir" -j"$jobs"
-    (cd "$dir" && ctest --output-on-failure -j"$jobs")
+    (cd "$dir" && ctest --output-on-failure --no-tests=error -j"$jobs")
 }
 
 echo "== optimised build"
-run_suite build/release Release
+run_suite build/release Release -DSW_BUILD_BENCH=ON
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
