@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Sumwright team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // sumwright-eval as scripts run it: a whole process for one expression, and a process that
 // reads many short expressions from standard input. The settings directory is an empty
 // temporary one, so the stored variables are all 0 and nothing of the user's is read.

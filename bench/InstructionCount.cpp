@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Sumwright team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Evaluates one expression a given number of times, set up as EngineBench sets it up.
 // Run under callgrind twice, with two counts, the difference of the totals divided by
 // the difference of the counts is the cost of one Evaluate without the program's

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Sumwright team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The longest texts a field can hold, through Evaluate alone and through the whole Evaluate
 // command (upper case, rewriting, Evaluate). Each form is also run at 4k, 8k and 16k
 // characters, so that the fitted complexity shows how the cost grows with the length.

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Sumwright team
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Instructions per Evaluate call, counted by callgrind: the totals of 1 and of 1+N calls,
 # subtracted and divided by N, so start-up, one-time set-up and exit drop out.
 #   bench/instructions.sh BUILD_DIR [EXPRESSION ...]

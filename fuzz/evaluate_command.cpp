@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Sumwright team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Any field text through the whole Evaluate command: rewriting, then the engine.
 // The input bytes are taken as UTF-16 code units, so NULs, lone surrogates and
 // control characters all reach the command.

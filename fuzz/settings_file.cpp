@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Sumwright team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Any settings file contents through LoadVariables, read by the real settings store.
 #include "VariableStore.h"
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Sumwright team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Any typed or stored value text through the number-reading rule and the Assign steps,
 // under a "." locale and a "," locale.
 #include "VariableStore.h"

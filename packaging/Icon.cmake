@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 Sumwright team
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The program icon is drawn once, as SVG, beside the About box that shows it; the
 # hicolor theme gets it under the application id, plus PNG renderings for desktops
 # and menus that do not scale SVG icons themselves.

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 Sumwright team
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # `cpack -G DEB` in the build folder makes sumwright_<version>_<arch>.deb. The library
 # dependencies are read from the binaries by dpkg-shlibdeps (package dpkg-dev).
 set(CPACK_GENERATOR DEB)

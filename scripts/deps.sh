@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 Sumwright team
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Sourced by the other scripts: installs the Debian packages the build needs when missing.
 sw_install_deps() {
     local wanted=(cmake g++ make pkg-config googletest libgtest-dev libbenchmark-dev qt6-base-dev desktop-file-utils appstream librsvg2-bin dpkg-dev fonts-liberation2 "$@")

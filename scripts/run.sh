@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Sumwright team
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds Sumwright (installing the Debian packages it needs when missing) and starts it.
 set -euo pipefail
 cd "$(dirname "$0")/.."

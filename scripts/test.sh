@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Sumwright team
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds Sumwright and runs every test twice (optimised, and with address/undefined
 # sanitizers), with a bounded libFuzzer run in between.
 set -euo pipefail

@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 Sumwright team
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Usage: debian_package.sh CPACK BUILD_DIR VERSION PROGRAM...
 # Builds the Debian package in a temporary folder, checks its control fields and
 # contents, unpacks it (never installs it) and runs the programs it holds.

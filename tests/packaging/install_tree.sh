@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 Sumwright team
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Usage: install_tree.sh CMAKE BUILD_DIR PROGRAM...
 # Installs the build into a temporary root, as the package does (prefix /usr), and
 # checks that the desktop files are there and refer to each other by the right names.

@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 Sumwright team
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Usage: validate.sh desktop|metainfo FILE
 # Fails on any error or warning of the freedesktop or AppStream validator; hints and
 # pedantic remarks are style advice and pass.

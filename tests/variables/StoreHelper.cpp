@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Sumwright team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Runs the variable store from a process of its own, under the system locale:
 //   variables_store_helper save-loop FIRST COUNT   saves COUNT times, all 25 values FIRST+i
 //   variables_store_helper load                    prints each letter's value, then the report
