@@ -6,7 +6,7 @@
 
 #include "ArithmeticFailure.h"
 #include "CheckedMath.h"
-#include "DecimalText.h"
+#include "TextToNumber.h"
 #include "FunctionNames.h"
 #include "Module1.h"
 #include "RandomGenerator.h"

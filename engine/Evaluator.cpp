@@ -6,9 +6,9 @@
 
 #include "ArithmeticFailure.h"
 #include "CheckedMath.h"
-#include "DecimalText.h"
+#include "TextToNumber.h"
 #include "DeepStack.h"
-#include "NumberText.h"
+#include "NumberToText.h"
 #include "RandomGenerator.h"
 
 #include <functional>

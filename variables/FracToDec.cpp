@@ -4,7 +4,7 @@
 
 #include "VariableStore.h"
 
-#include "NumberText.h"
+#include "NumberToText.h"
 
 #include <cmath>
 

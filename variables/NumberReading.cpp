@@ -4,6 +4,8 @@
 
 #include "VariableStore.h"
 
+#include "TextToNumber.h"
+
 #include <charconv>
 #include <string>
 
@@ -18,22 +20,6 @@ qsizetype TakeDigits(QStringView text, qsizetype& pos, std::string& out) {
     const qsizetype start = pos;
     while (pos < text.size() && IsDigit(text[pos])) out += static_cast<char>(text[pos++].unicode());
     return pos - start;
-}
-
-// Decimal exponent of the first significant digit, saturated; only used to tell an overflow
-// from an underflow once std::from_chars has reported the value out of range.
-long long Magnitude(const std::string& intDigits, const std::string& fracDigits, const std::string& expDigits,
-                    bool expNegative) {
-    long long exp = 0;
-    for (char c : expDigits) {
-        exp = exp * 10 + (c - '0');
-        if (exp > 1'000'000'000'000LL) break;
-    }
-    if (expNegative) exp = -exp;
-    const auto firstInt = intDigits.find_first_not_of('0');
-    if (firstInt != std::string::npos) return static_cast<long long>(intDigits.size() - firstInt) - 1 + exp;
-    const auto firstFrac = fracDigits.find_first_not_of('0');
-    return -static_cast<long long>(firstFrac) - 1 + exp;
 }
 
 } // namespace
@@ -97,7 +83,7 @@ std::optional<double> ReadNumberText(QStringView text, const QLocale& locale) {
     const auto [ptr, ec] = std::from_chars(normal.data(), normal.data() + normal.size(), value);
     if (ec == std::errc::result_out_of_range) {
         // Too large for a double is no number; too small rounds to the nearest double, zero.
-        if (Magnitude(intDigits, fracDigits, expDigits, expNegative) >= 0) return std::nullopt;
+        if (IsDecimalOverflow(normal)) return std::nullopt;
         return negative ? -0.0 : 0.0;
     }
     if (ec != std::errc() || ptr != normal.data() + normal.size()) return std::nullopt;

@@ -6,7 +6,7 @@
 
 #include "ListKeys.h"
 #include "MessageBoxes.h"
-#include "NumberText.h"
+#include "NumberToText.h"
 #include "ToolWindows.h"
 #include "Twips.h"
 #include "VariableStore.h"

@@ -5,7 +5,7 @@
 // Runs the variable store from a process of its own, under the system locale:
 //   variables_store_helper save-loop FIRST COUNT   saves COUNT times, all 25 values FIRST+i
 //   variables_store_helper load                    prints each letter's value, then the report
-#include "NumberText.h"
+#include "NumberToText.h"
 #include "VariableStore.h"
 
 #include <QByteArray>

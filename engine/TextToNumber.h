@@ -9,6 +9,13 @@
 
 namespace sw {
 
+// Reading decimal texts and literals into Doubles; the other way is NumberToText.h.
+
+// For a decimal text [-]digits[.digits][(E|e)[+|-]digits] whose value std::from_chars
+// reports out of range: true when it lies beyond the Double range (an overflow), false when
+// it is too small for a Double (an underflow, which reads as 0 with its sign).
+bool IsDecimalOverflow(std::string_view text);
+
 // The Double nearest to a decimal text of the form [-]digits[.digits][E[+|-]digits].
 // A value beyond the Double range raises ArithmeticFailure; one too small for a Double
 // becomes 0 (or a denormal), with its sign.

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "DecimalText.h"
+#include "TextToNumber.h"
 
 #include "CheckedMath.h"
 
@@ -15,36 +15,6 @@ namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
-
-// from_chars reports both overflow and underflow as out of range; the decimal exponent of
-// the first significant digit tells them apart.
-bool IsOverflow(std::string_view text) {
-    std::size_t i = text.empty() || text[0] != '-' ? 0 : 1;
-    long long decimalExponent = 0;
-    while (i < text.size() && text[i] == '0') ++i;
-    std::size_t whole = 0;
-    while (i < text.size() && IsDigit(text[i])) ++i, ++whole;
-    if (whole > 0) {
-        decimalExponent = static_cast<long long>(whole) - 1;
-    } else {
-        if (i < text.size() && text[i] == '.') ++i;
-        long long zeros = 0;
-        while (i < text.size() && text[i] == '0') ++i, ++zeros;
-        decimalExponent = -zeros - 1;
-    }
-    while (i < text.size() && text[i] != 'E') ++i;
-    long long exponent = 0;
-    if (i < text.size()) {
-        ++i;
-        bool negative = false;
-        if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-        for (; i < text.size(); ++i) {
-            if (exponent < 1'000'000'000) exponent = exponent * 10 + (text[i] - '0');
-        }
-        if (negative) exponent = -exponent;
-    }
-    return decimalExponent + exponent >= 0;
-}
 
 // Digits gathered into a whole number while it stays exact, and the count of those after
 // the separator. Both the number and the power of ten are exact Doubles when exact holds,
@@ -72,11 +42,43 @@ struct Mantissa {
 
 } // namespace
 
+bool IsDecimalOverflow(std::string_view text) {
+    // The decimal exponent of the first significant digit decides: 0 or more is beyond the
+    // Double range, below 0 is too small for it.
+    std::size_t i = text.empty() || text[0] != '-' ? 0 : 1;
+    long long decimalExponent = 0;
+    while (i < text.size() && text[i] == '0') ++i;
+    std::size_t whole = 0;
+    while (i < text.size() && IsDigit(text[i])) ++i, ++whole;
+    if (whole > 0) {
+        decimalExponent = static_cast<long long>(whole) - 1;
+    } else {
+        if (i < text.size() && text[i] == '.') ++i;
+        long long zeros = 0;
+        while (i < text.size() && text[i] == '0') ++i, ++zeros;
+        decimalExponent = -zeros - 1;
+    }
+    while (i < text.size() && text[i] != 'E' && text[i] != 'e') ++i;
+    long long exponent = 0;
+    if (i < text.size()) {
+        ++i;
+        bool negative = false;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+        // Saturated: no text is long enough for its digit count to outweigh this.
+        constexpr long long kSaturated = 1'000'000'000'000LL;
+        for (; i < text.size(); ++i) {
+            if (exponent < kSaturated) exponent = exponent * 10 + (text[i] - '0');
+        }
+        if (negative) exponent = -exponent;
+    }
+    return decimalExponent + exponent >= 0;
+}
+
 double ParseDecimal(std::string_view text) {
     double value = 0.0;
     const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
     if (result.ec == std::errc::result_out_of_range) {
-        if (IsOverflow(text)) checked::Fail();
+        if (IsDecimalOverflow(text)) checked::Fail();
         return !text.empty() && text[0] == '-' ? -0.0 : 0.0;
     }
     return value;

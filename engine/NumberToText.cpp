@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "NumberText.h"
+#include "NumberToText.h"
 
 #include <charconv>
 #include <cmath>
