@@ -47,7 +47,9 @@ public:
     // Stores the normalised form: spaces removed, upper case, every "." made ",".
     void Expression(std::u16string_view NewExpr);
     const std::u16string& Expression() const { return expression_; }
+    // The error code of the last Result: 0 or one EvalErrorCode value.
     std::int32_t Error() const { return error_; }
+    EvalErrorCode ErrorCode() const { return static_cast<EvalErrorCode>(error_); }
     // Evaluates the stored text; the value is meaningless when Error() is not 0.
     double Result();
     bool Assigned() const { return assigned_; }

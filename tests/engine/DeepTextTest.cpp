@@ -6,6 +6,7 @@
 #include "ReferenceEvaluator.h"
 
 #include <gtest/gtest.h>
+#include <pthread.h>
 
 #include <algorithm>
 #include <bit>
@@ -18,7 +19,6 @@ namespace {
 using sw::EvalErrorCode;
 using swtest::EngineFixture;
 
-constexpr std::int32_t Code(EvalErrorCode c) { return static_cast<std::int32_t>(c); }
 
 std::string Nested(const std::string& open, const std::string& core, const std::string& close, std::size_t levels) {
     std::string s;
@@ -36,9 +36,37 @@ TEST(DeepText, DeepestBracketsEvaluateExactly) {
     // An arithmetic failure at the bottom is caught by the innermost product.
     EXPECT_EQ(f.Show(Nested("(", "1/0", ")", 16000)), "Error");
     EXPECT_EQ(f.Value(Nested("(2+", "1/0", ")", 8000)), 16000.0);
-    EXPECT_EQ(f.evaluator.Error(), Code(EvalErrorCode::ErrArithmetic));
+    EXPECT_EQ(f.evaluator.ErrorCode(), EvalErrorCode::ErrArithmetic);
     // Every level but the innermost adds 2.
     EXPECT_EQ(f.Value(Nested("(2+", "1", ")", 8000)), 16001.0);
+}
+
+// Runs fn to its end on a thread with a stack of the given size.
+template <class Fn>
+void RunOnStackOf(std::size_t bytes, Fn fn) {
+    pthread_attr_t attr;
+    ASSERT_EQ(pthread_attr_init(&attr), 0);
+    ASSERT_EQ(pthread_attr_setstacksize(&attr, bytes), 0);
+    pthread_t thread;
+    auto run = [](void* arg) -> void* {
+        (*static_cast<Fn*>(arg))();
+        return nullptr;
+    };
+    ASSERT_EQ(pthread_create(&thread, &attr, run, &fn), 0);
+    pthread_join(thread, nullptr);
+    pthread_attr_destroy(&attr);
+}
+
+// The evaluation sizes its stack by the nesting depth it has found in the text, not by
+// the caller's: a caller with only 1 MiB of stack, as some desktops and threads have,
+// evaluates 8,000 nested brackets, whose frames need more than that.
+TEST(DeepText, DeepTextsNeedNoLargeStackOfTheCaller) {
+    EngineFixture f;
+    const std::string text = Nested("(", "1", ")", 8000);
+    double value = 0;
+    RunOnStackOf(std::size_t{1} << 20, [&] { value = f.Value(text); });
+    EXPECT_EQ(value, 1.0);
+    EXPECT_EQ(f.evaluator.ErrorCode(), EvalErrorCode::None);
 }
 
 TEST(DeepText, DeepestFunctionNestingEvaluatesExactly) {
@@ -50,12 +78,12 @@ TEST(DeepText, DeepestFunctionNestingEvaluatesExactly) {
     double expected = 30;
     for (std::size_t i = 0; i < levels; ++i) expected = std::sin((expected * p15) / 180);
     EXPECT_EQ(f.Value(text), expected);
-    EXPECT_EQ(f.evaluator.Error(), 0);
+    EXPECT_EQ(f.evaluator.ErrorCode(), EvalErrorCode::None);
     // The innermost failure is recorded; every level above computes on with its 0.
     double cosines = 0;
     for (int i = 0; i < 6000; ++i) cosines = std::cos((cosines * p15) / 180);
     EXPECT_EQ(f.Value(Nested("COS(", "SQR(0-1)", ")", 6000)), cosines);
-    EXPECT_EQ(f.evaluator.Error(), Code(EvalErrorCode::ErrArithmetic));
+    EXPECT_EQ(f.evaluator.ErrorCode(), EvalErrorCode::ErrArithmetic);
 }
 
 TEST(DeepText, LongestSumAndProduct) {
@@ -63,7 +91,7 @@ TEST(DeepText, LongestSumAndProduct) {
     std::string sum = "1";
     while (sum.size() + 2 <= sw::kMaxExpressionLength) sum += "+1";
     EXPECT_EQ(f.Value(sum), 16384.0);
-    EXPECT_EQ(f.evaluator.Error(), 0);
+    EXPECT_EQ(f.evaluator.ErrorCode(), EvalErrorCode::None);
     std::string product = "PI(0)";
     while (product.size() + 6 <= sw::kMaxExpressionLength) product += "*PI(0)";
     EXPECT_EQ(f.Show(product), "Error"); // far beyond the Double range
@@ -77,7 +105,7 @@ TEST(DeepText, TextsLongerThanTheLimitShowError) {
     EXPECT_EQ(f.Show(longest), "0.111111111111111");
     longest += '1';
     EXPECT_EQ(f.Show(longest), "Error");
-    EXPECT_EQ(f.evaluator.Error(), Code(EvalErrorCode::ErrArithmetic));
+    EXPECT_EQ(f.evaluator.ErrorCode(), EvalErrorCode::ErrArithmetic);
     EXPECT_FALSE(f.evaluator.Assigned());
     // Spaces do not count: they are gone before the text is measured.
     EXPECT_EQ(f.Show(Nested("1 +", std::string(sw::kMaxExpressionLength, ' '), "1", 1)), "2");

@@ -7,7 +7,13 @@
 #include "Evaluator.h"
 #include "RandomGenerator.h"
 
+#include <ostream>
 #include <string>
+
+namespace sw {
+// Failing checks name the code by its number.
+inline void PrintTo(EvalErrorCode code, std::ostream* os) { *os << static_cast<std::int32_t>(code); }
+} // namespace sw
 
 namespace swtest {
 
@@ -32,9 +38,9 @@ struct EngineFixture {
         return Ascii(shown);
     }
     double Value(std::string_view expr) { return evaluator.Evaluate(Utf16(expr), true); }
-    std::int32_t ErrorOf(std::string_view expr) {
+    sw::EvalErrorCode ErrorOf(std::string_view expr) {
         evaluator.Evaluate(Utf16(expr), true);
-        return evaluator.Error();
+        return evaluator.ErrorCode();
     }
 };
 

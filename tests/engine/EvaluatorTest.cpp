@@ -8,6 +8,7 @@
 
 namespace {
 
+using sw::EvalErrorCode;
 using swtest::Ascii;
 using swtest::EngineFixture;
 
@@ -90,11 +91,11 @@ TEST(Evaluate, ShowsTheTextOfEachGrammarCase) {
 // where a running scan or a shortcut could easily change it.
 struct CodeRow {
     const char* input;
-    sw::EvalErrorCode code;
+    EvalErrorCode code;
 };
 
 TEST(Evaluate, KeepsTheLastWrittenErrorCode) {
-    using enum sw::EvalErrorCode;
+    using enum EvalErrorCode;
     const CodeRow rows[] = {
         // The split of a sum writes its bracket error before any term is read.
         {"1.2.3+1)", ErrBracket},
@@ -144,7 +145,7 @@ TEST(Evaluate, KeepsTheLastWrittenErrorCode) {
     };
     EngineFixture f;
     for (const CodeRow& r : rows) {
-        EXPECT_EQ(f.ErrorOf(r.input), static_cast<std::int32_t>(r.code)) << "input '" << r.input << "'";
+        EXPECT_EQ(f.ErrorOf(r.input), r.code) << "input '" << r.input << "'";
     }
 }
 
@@ -160,7 +161,7 @@ TEST(Evaluate, CatchersDecideWhichPartBecomesZero) {
     std::string huge = "3+2*";
     huge.append(400, '9');
     EXPECT_EQ(f.Value(huge), 3.0);
-    EXPECT_EQ(f.evaluator.Error(), static_cast<std::int32_t>(sw::EvalErrorCode::ErrArithmetic));
+    EXPECT_EQ(f.evaluator.ErrorCode(), EvalErrorCode::ErrArithmetic);
     // The outermost sum's overflow is caught by Result: 0 for all.
     EXPECT_EQ(f.Value("10^308+10^308"), 0.0);
     EXPECT_FALSE(f.evaluator.Assigned());
@@ -168,7 +169,7 @@ TEST(Evaluate, CatchersDecideWhichPartBecomesZero) {
     std::string tiny = "0.";
     tiny.append(400, '0').append("1");
     EXPECT_EQ(f.Value(tiny), 0.0);
-    EXPECT_EQ(f.evaluator.Error(), 0);
+    EXPECT_EQ(f.evaluator.ErrorCode(), EvalErrorCode::None);
 }
 
 TEST(Evaluate, SetsErrorAssignedAndValueAfterEachEvaluation) {
@@ -176,10 +177,10 @@ TEST(Evaluate, SetsErrorAssignedAndValueAfterEachEvaluation) {
     EXPECT_FALSE(f.evaluator.Assigned());
     f.Value("2*(3+4");
     EXPECT_FALSE(f.evaluator.Assigned());
-    EXPECT_EQ(f.evaluator.Error(), static_cast<std::int32_t>(sw::EvalErrorCode::ErrSyntax));
+    EXPECT_EQ(f.evaluator.ErrorCode(), EvalErrorCode::ErrSyntax);
     EXPECT_EQ(f.Value("2*3"), 6.0);
     EXPECT_TRUE(f.evaluator.Assigned());
-    EXPECT_EQ(f.evaluator.Error(), 0);
+    EXPECT_EQ(f.evaluator.ErrorCode(), EvalErrorCode::None);
     // Result evaluates the stored text again.
     f.evaluator.Expression(u"1 + 1");
     EXPECT_EQ(f.evaluator.Result(), 2.0);
@@ -191,7 +192,7 @@ TEST(Evaluate, SilentLeavesTheResultFieldButSetsTheFields) {
     EXPECT_EQ(f.evaluator.Evaluate(u"2*(3+4", true), 0.0);
     EXPECT_EQ(Ascii(f.shown), "2");
     EXPECT_FALSE(f.evaluator.Assigned());
-    EXPECT_EQ(f.evaluator.Error(), static_cast<std::int32_t>(sw::EvalErrorCode::ErrSyntax));
+    EXPECT_EQ(f.evaluator.ErrorCode(), EvalErrorCode::ErrSyntax);
     EXPECT_EQ(f.evaluator.Evaluate(u"4*5", true), 20.0);
     EXPECT_EQ(Ascii(f.shown), "2");
     EXPECT_TRUE(f.evaluator.Assigned());
@@ -208,6 +209,9 @@ TEST(Expression, IsStoredNormalised) {
     EngineFixture f;
     f.evaluator.Expression(u"sin(1.5) + 2");
     EXPECT_EQ(Ascii(f.evaluator.Expression()), "SIN(1,5)+2");
+    // Every letter from a to z, the last included.
+    f.evaluator.Expression(u"abcdefghijklmnopqrstuvwxyz");
+    EXPECT_EQ(Ascii(f.evaluator.Expression()), "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
     // Only the space character goes; tabs and other letters are kept as they are.
     f.evaluator.Expression(u"a\tb  c.d\u00e9");
     EXPECT_EQ(f.evaluator.Expression(), u"A\tBC,D\u00e9");
@@ -219,7 +223,7 @@ TEST(Expression, IsStoredNormalised) {
     // Setting the text touches neither the code nor the flag.
     f.Value("1/0");
     f.evaluator.Expression(u"1");
-    EXPECT_EQ(f.evaluator.Error(), static_cast<std::int32_t>(sw::EvalErrorCode::ErrArithmetic));
+    EXPECT_EQ(f.evaluator.ErrorCode(), EvalErrorCode::ErrArithmetic);
 }
 
 TEST(ReplaceText, ReplacesUntilNoOccurrenceIsLeft) {

@@ -17,7 +17,6 @@ using sw::AngleUnit;
 using sw::EvalErrorCode;
 using swtest::EngineFixture;
 
-constexpr std::int32_t Code(EvalErrorCode c) { return static_cast<std::int32_t>(c); }
 const double P15 = std::bit_cast<double>(0x400921FB54442D11ULL);
 const double Q1 = std::atan(1.0);
 
@@ -184,7 +183,7 @@ TEST(EvalFunction, EveryNameGivesItsValue) {
         f.unit = r.unit;
         const std::string expr = std::string(r.name) + "(" + r.arg + ")";
         const double v = f.Value(expr);
-        EXPECT_EQ(f.evaluator.Error(), 0) << expr;
+        EXPECT_EQ(f.evaluator.ErrorCode(), EvalErrorCode::None) << expr;
         if (r.tolerance == 0) EXPECT_EQ(v, r.expected) << expr;
         else EXPECT_NEAR(v, r.expected, r.tolerance * std::fabs(r.expected)) << expr;
     }
@@ -204,6 +203,9 @@ TEST(EvalFunction, VariableLettersReadTheUserVariables) {
     for (std::size_t i = 0; i < sw::VariableLetters.size(); ++i) {
         const char upper = static_cast<char>(sw::VariableLetters[i] - 'a' + 'A');
         EXPECT_EQ(f.Value(std::string(1, upper) + "(0)"), static_cast<double>(i) + 0.5) << upper;
+        // Lower case is upper-cased by the engine itself, the last letter too.
+        EXPECT_EQ(f.Value(std::string(1, sw::VariableLetters[i]) + "(0)+1"), static_cast<double>(i) + 1.5)
+            << sw::VariableLetters[i];
     }
     EXPECT_EQ(f.Value("E(0)"), 2.71828182845905); // never a variable
 }
@@ -216,7 +218,7 @@ TEST(EvalFunction, DegreeConversionUsesTheFifteenDigitPi) {
     EXPECT_NEAR(f.Value("COS(90)"), 1.6e-15, 0.1e-15);
     EXPECT_NEAR(f.Value("TAN(90)"), 6.2e14, 0.1e14);
     EXPECT_NEAR(f.Value("SEC(90)"), 6.2e14, 0.1e14);
-    EXPECT_EQ(f.evaluator.Error(), 0);
+    EXPECT_EQ(f.evaluator.ErrorCode(), EvalErrorCode::None);
     EXPECT_EQ(f.Value("ARCSIN(1)"), 90.0);
     EXPECT_EQ(f.Value("ARCCOS(1)"), 0.0);
     EXPECT_EQ(f.Value("ARCCOS(0-1)"), 180.0);
@@ -256,7 +258,7 @@ TEST(EvalFunction, DomainAndRangeFailuresAreArithmeticErrors) {
     EngineFixture f;
     for (const CodeRow& r : rows) {
         f.unit = r.unit;
-        EXPECT_EQ(f.ErrorOf(r.input), Code(r.code)) << r.input;
+        EXPECT_EQ(f.ErrorOf(r.input), r.code) << r.input;
     }
 }
 
@@ -284,7 +286,9 @@ TEST(EvalFunction, EdgeValues) {
         {"CONST(41)", 3.0856776e16, 0},
         {"RNDN(0)", 0, 0},
         {"RNDN(0.5)", 0, 0},
+        {"SGN(0)", 0, 0},
         {"BASE2(0-10.7)", -1010, 0},
+        {"BASE2(-1)", -1, 0},
         {"BASE8(64.9)", 100, 0},
         {"BASE2(0.5)", 0, 0},
         // The argument is read directly when it is one number, in every number form.
@@ -299,13 +303,13 @@ TEST(EvalFunction, EdgeValues) {
     EngineFixture f;
     for (const Row& r : rows) {
         const double v = f.Value(r.input);
-        EXPECT_EQ(f.evaluator.Error(), 0) << r.input;
+        EXPECT_EQ(f.evaluator.ErrorCode(), EvalErrorCode::None) << r.input;
         if (r.tolerance == 0) EXPECT_EQ(v, r.expected) << r.input;
         else EXPECT_NEAR(v, r.expected, r.tolerance * std::fabs(r.expected)) << r.input;
     }
     // Not a single number: ",5" goes through the sum and fails there as ".5" does.
-    EXPECT_EQ(f.ErrorOf("ABS(,5)"), Code(EvalErrorCode::ErrSignOrBracket));
-    EXPECT_EQ(f.ErrorOf("ABS(--2)"), Code(EvalErrorCode::ErrSyntax));
+    EXPECT_EQ(f.ErrorOf("ABS(,5)"), EvalErrorCode::ErrSignOrBracket);
+    EXPECT_EQ(f.ErrorOf("ABS(--2)"), EvalErrorCode::ErrSyntax);
 }
 
 TEST(EvalFunction, AnApplicationAfterAnErrorLeavesTheCode) {
@@ -313,13 +317,13 @@ TEST(EvalFunction, AnApplicationAfterAnErrorLeavesTheCode) {
     f.variables.Set(u'a', 5);
     // The first factor writes ErrSyntax; the application after it does no work at all,
     // so its own arithmetic failure never happens.
-    EXPECT_EQ(f.ErrorOf("FOO(1)+SQR(0-1)"), Code(EvalErrorCode::ErrSyntax));
-    EXPECT_EQ(f.ErrorOf("FOO(1)+CONST(0)"), Code(EvalErrorCode::ErrSyntax));
+    EXPECT_EQ(f.ErrorOf("FOO(1)+SQR(0-1)"), EvalErrorCode::ErrSyntax);
+    EXPECT_EQ(f.ErrorOf("FOO(1)+CONST(0)"), EvalErrorCode::ErrSyntax);
     // An unknown name writes ErrSyntax over the argument's own code.
-    EXPECT_EQ(f.ErrorOf("FOO((1)2)"), Code(EvalErrorCode::ErrSyntax));
+    EXPECT_EQ(f.ErrorOf("FOO((1)2)"), EvalErrorCode::ErrSyntax);
     // The enclosing application computes with the failed inner one's 0.
     EXPECT_EQ(f.Value("COS(SQR(0-1))"), 1.0);
-    EXPECT_EQ(f.evaluator.Error(), Code(EvalErrorCode::ErrArithmetic));
+    EXPECT_EQ(f.evaluator.ErrorCode(), EvalErrorCode::ErrArithmetic);
 }
 
 TEST(EvalFunction, RandomFunctions) {
@@ -343,7 +347,25 @@ TEST(EvalFunction, RandomFunctions) {
         const double one = f.Value("RNDN(1)");
         EXPECT_TRUE(one == 0 || one == 1) << one;
     }
-    EXPECT_EQ(f.evaluator.Error(), 0);
+    EXPECT_EQ(f.evaluator.ErrorCode(), EvalErrorCode::None);
+}
+
+// Every reseed from the clock starts a new sequence, so a draw where none belongs shows.
+TEST(EvalFunction, RndOfZeroRepeatsAndRndnOfZeroIsZeroWithoutADraw) {
+    std::uint64_t seeds = 0;
+    sw::RandomGenerator random{[&seeds] { return ++seeds; }};
+    sw::EvaluatorContext context;
+    context.random = &random;
+    sw::Evaluator e{std::move(context)};
+    EXPECT_EQ(e.Evaluate(u"RND(1)-RND(0)", true), 0.0);
+    EXPECT_EQ(e.Evaluate(u"RND(1)+RNDN(0)-RND(0)", true), 0.0);
+    EXPECT_EQ(e.ErrorCode(), EvalErrorCode::None);
+}
+
+TEST(EvalFunction, WorksInDegreesWhenNoUnitIsHandedIn) {
+    sw::Evaluator e{sw::EvaluatorContext{}};
+    EXPECT_EQ(e.Evaluate(u"SIN(30)", true), std::sin((30 * P15) / 180));
+    EXPECT_EQ(e.Evaluate(u"ARCSIN(1)", true), 90.0);
 }
 
 TEST(EvalFunction, RandomNamesReseedFromTheClockAtEveryApplication) {
@@ -353,7 +375,7 @@ TEST(EvalFunction, RandomNamesReseedFromTheClockAtEveryApplication) {
     const int before = seeds;
     e.Evaluate(u"RND(1)+RNDN(5)+RND(0)", true);
     EXPECT_EQ(seeds - before, 3);
-    EXPECT_EQ(e.Error(), 0);
+    EXPECT_EQ(e.ErrorCode(), EvalErrorCode::None);
 }
 
 } // namespace

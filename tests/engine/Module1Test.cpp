@@ -25,9 +25,18 @@ TEST(DecToBase, WritesTheDigitsMostSignificantFirst) {
         {0, 2, "0"},       {0, 9, "0"},      {1, 2, "1"},        {8, 2, "1000"},  {10, 2, "1010"},
         {255, 8, "377"},   {80, 9, "88"},    {10, 16, "A"},      {35, 36, "Z"},
         // Negative and fractional values: the whole part of the absolute value, signed.
-        {-10, 2, "-1010"}, {-10.7, 2, "-1010"}, {10.7, 2, "1010"}, {-0.5, 2, "0"},
+        {-10, 2, "-1010"}, {-10.7, 2, "-1010"}, {10.7, 2, "1010"}, {-0.5, 2, "0"}, {-1, 2, "-1"},
     };
     for (const Row& r : rows) EXPECT_EQ(Ascii(sw::DecToBase(r.value, r.base)), r.digits) << r.value << " base " << r.base;
+}
+
+TEST(DecToBase, WritesNineAsADigitAndTenOnAsLettersInEveryBaseAboveNine) {
+    for (std::int16_t base = 10; base <= 36; ++base) {
+        EXPECT_EQ(Ascii(sw::DecToBase(9, base)), "9") << "base " << base;
+        if (base > 10) {
+            EXPECT_EQ(Ascii(sw::DecToBase(10, base)), "A") << "base " << base;
+        }
+    }
 }
 
 TEST(DecToBase, EveryDigitStaysBelowTheBaseForHugeValues) {
