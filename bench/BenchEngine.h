@@ -10,13 +10,10 @@
 #include <cstddef>
 #include <string_view>
 
-// An evaluator as the main window holds it: fixed unit, variables, a result sink that
-// keeps only the length of what it was shown.
+// An evaluator as the main window holds it: degrees, variables, the system clock.
 struct BenchEngine {
     sw::UserVariables variables;
     sw::RandomGenerator random;
-    std::size_t shownLength = 0;
     sw::Evaluator evaluator{sw::EvaluatorContext{
-        [] { return sw::AngleUnit::Degrees; }, &variables, [] { return sw::SystemLocalTime(); }, &random,
-        [this](std::u16string_view text) { shownLength += text.size(); }, u"."}};
+        sw::AngleUnit::Degrees, &variables, [] { return sw::SystemLocalTime(); }, &random, u"."}};
 };

@@ -24,8 +24,12 @@ int main(int argc, char** argv) {
 
     BenchEngine engine;
     double sum = 0.0;
-    for (long i = 0; i < count; ++i) sum += engine.evaluator.Evaluate(text, false);
+    std::size_t shownLength = 0;
+    for (long i = 0; i < count; ++i) {
+        sum += engine.evaluator.Evaluate(text, false);
+        shownLength += engine.evaluator.Shown().size();
+    }
     // Printing what was computed keeps the calls from being optimised away.
-    std::printf("%g %zu %d\n", sum, engine.shownLength, static_cast<int>(engine.evaluator.Error()));
+    std::printf("%g %zu %d\n", sum, shownLength, static_cast<int>(engine.evaluator.Error()));
     return 0;
 }

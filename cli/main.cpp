@@ -50,11 +50,10 @@ public:
         LoadStoredVariables();
         const QString separator = QLocale::system().decimalPoint();
         evaluator_.emplace(sw::EvaluatorContext{
-            .angleUnit = [unit = options.radians ? sw::AngleUnit::Radians : sw::AngleUnit::Degrees] { return unit; },
+            .angleUnit = options.radians ? sw::AngleUnit::Radians : sw::AngleUnit::Degrees,
             .variables = &variables_,
             .clock = sw::SystemLocalTime,
             .random = &random_,
-            .resultSink = [this](std::u16string_view text) { shown_ = text; },
             .decimalSeparator = {reinterpret_cast<const char16_t*>(separator.utf16()),
                                  static_cast<std::size_t>(separator.size())},
         });
@@ -67,9 +66,8 @@ public:
             WriteLine(sw::PrepareExpression(sw::UpperCase(text), random_));
             return true;
         }
-        // shown_ keeps the previous text if Evaluate ever writes none, as the field would.
         sw::RunEvaluateCommand(*evaluator_, text, random_);
-        WriteLine(shown_);
+        WriteLine(evaluator_->Shown());
         return evaluator_->Error() == 0;
     }
 
@@ -86,7 +84,6 @@ private:
     sw::UserVariables variables_;
     sw::RandomGenerator random_;
     std::optional<sw::Evaluator> evaluator_;
-    std::u16string shown_;
 };
 
 // Each line gives one output line, the empty one included; CR LF is accepted and the last

@@ -52,7 +52,7 @@ double Evaluator::ApplyFunction(Text name, double x) {
             SetError(EvalErrorCode::ErrSyntax);
             return 0.0;
         }
-        auto degrees = [this] { return !context_.angleUnit || context_.angleUnit() == AngleUnit::Degrees; };
+        auto degrees = [this] { return context_.angleUnit == AngleUnit::Degrees; };
         // Only the circular functions take the angle, so that ABS or INT of a huge value in
         // degrees cannot overflow in a conversion they never use.
         auto angle = [&] { return degrees() ? Div(Mul(x, P15), 180.0) : x; };

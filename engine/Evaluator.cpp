@@ -132,13 +132,9 @@ double Evaluator::EvalOnLargeStack(int depth) {
 double Evaluator::Evaluate(std::u16string_view Expressn, bool Silent) {
     Expression(Expressn);
     const double value = Result();
-    if (!Silent && context_.resultSink) {
-        if (error_ == 0) {
-            NumberToText(value, context_.decimalSeparator, shown_);
-            context_.resultSink(shown_);
-        } else {
-            context_.resultSink(ErrorText(error_));
-        }
+    if (!Silent) {
+        if (error_ == 0) NumberToText(value, context_.decimalSeparator, shown_);
+        else shown_.assign(ErrorText(error_));
     }
     return lastValue_;
 }

@@ -9,7 +9,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -21,13 +20,13 @@ class DeepStack;
 class RandomGenerator;
 
 // What the owner of an Evaluator hands in; the engine reaches for nothing else.
+// The angle unit is a plain value: the owner sets it when the user changes it.
 struct EvaluatorContext {
-    std::function<AngleUnit()> angleUnit;                  // read at every function application
-    const UserVariables* variables = nullptr;              // read by the single-letter names
-    Clock clock;                                           // date and time functions
-    RandomGenerator* random = nullptr;                     // RND, RNDN
-    std::function<void(std::u16string_view)> resultSink;   // receives Evaluate's text
-    std::u16string decimalSeparator = u".";                // for the number-to-text rule
+    AngleUnit angleUnit = AngleUnit::Degrees;  // for the circular functions and their inverses
+    const UserVariables* variables = nullptr;  // read by the single-letter names
+    Clock clock;                               // date and time functions
+    RandomGenerator* random = nullptr;         // RND, RNDN
+    std::u16string decimalSeparator = u".";    // for the number-to-text rule
 };
 
 // Positions inside the engine are 16-bit, so a longer text is not evaluated (Evaluate
@@ -53,9 +52,12 @@ public:
     // Evaluates the stored text; the value is meaningless when Error() is not 0.
     double Result();
     bool Assigned() const { return assigned_; }
-    // Sets the expression, reads Result and, unless Silent, writes the value or the
-    // error text to the result sink. Returns the last value whatever the error code.
+    // Sets the expression, reads Result and, unless Silent, makes the value (by the
+    // number-to-text rule) or the error text the shown text. Returns the last value
+    // whatever the error code.
     double Evaluate(std::u16string_view Expressn, bool Silent);
+    // What the last Evaluate without Silent showed; empty before the first.
+    const std::u16string& Shown() const { return shown_; }
 
     // Replaces the first occurrence again and again, searching from the start each time.
     static std::u16string ReplaceText(std::u16string_view SourceText, std::u16string_view StrToReplace,
@@ -120,7 +122,7 @@ private:
     std::vector<std::int32_t> match_;
     int depth_ = 0;                             // deepest nesting of matched brackets
     std::string scratch_;                       // ASCII form of a literal being read
-    std::u16string shown_;                      // the value's text, its storage kept for the next
+    std::u16string shown_;                      // the shown text, its storage kept for the next
     std::unique_ptr<RandomGenerator> ownRandom_; // used when the context hands in none
     std::unique_ptr<DeepStack> deepStack_;       // for texts nested too deeply for the caller's stack
 };

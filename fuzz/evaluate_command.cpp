@@ -38,23 +38,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (std::size_t i = 0; i < v.values.size(); ++i) v.values[i] = static_cast<double>(i) - 12.5;
         return v;
     }();
-    static sw::AngleUnit unit = sw::AngleUnit::Degrees;
-    static std::u16string shown;
 
     sw::EvaluatorContext context;
-    context.angleUnit = [] { return unit; };
+    context.angleUnit = (size % 2) != 0 ? sw::AngleUnit::Radians : sw::AngleUnit::Degrees;
     context.variables = &variables;
     context.clock = FixedClock;
     context.random = &random;
-    context.resultSink = [](std::u16string_view text) { shown.assign(text); };
     sw::Evaluator evaluator(std::move(context));
 
     std::u16string field(size / 2, u'\0');
     if (!field.empty()) std::memcpy(field.data(), data, field.size() * 2);
-    unit = (size % 2) != 0 ? sw::AngleUnit::Radians : sw::AngleUnit::Degrees;
 
     sw::RunEvaluateCommand(evaluator, field, random);
     // The result field always shows something after a command.
-    if (shown.empty()) __builtin_trap();
+    if (evaluator.Shown().empty()) __builtin_trap();
     return 0;
 }

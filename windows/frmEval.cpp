@@ -185,19 +185,17 @@ void frmEval::Start() {
 void frmEval::cmdEval_Click() {
     if (!evaluator_) {
         EvaluatorContext context;
-        context.angleUnit = [this] { return CurrentAngleUnit(); };
         context.variables = &variables_;
         context.clock = SystemLocalTime;
         context.random = &random_;
-        context.resultSink = [this](std::u16string_view text) {
-            Text2->setText(QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())));
-        };
         context.decimalSeparator = QLocale::system().decimalPoint().toStdU16String();
         evaluator_ = std::make_unique<Evaluator>(std::move(context));
     }
+    evaluator_->Context().angleUnit = CurrentAngleUnit();
     const QString fieldText = Text1->text();
     try {
         RunEvaluateCommand(*evaluator_, View(fieldText), random_);
+        Text2->setText(QString::fromStdU16String(evaluator_->Shown()));
     } catch (const std::exception&) {
         // Only resource failures get here (expression errors end as texts in Text2): the
         // command then ends quietly and Text2 keeps what it showed; no slot may throw.

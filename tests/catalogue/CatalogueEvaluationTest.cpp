@@ -23,18 +23,20 @@ struct Calculator {
 
     sw::EvaluatorContext Context() {
         sw::EvaluatorContext context;
-        context.angleUnit = [] { return sw::AngleUnit::Degrees; };
         context.variables = &variables;
         context.clock = [] { return sw::LocalDateTime{2024, 2, 29, 5, 13, 45, 30, 49530.25}; };
         context.random = &random;
-        context.resultSink = [this](std::u16string_view text) { shown = text; };
         return context;
     }
 
     double Run(const QString& text) {
-        return sw::RunEvaluateCommand(evaluator, std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
-                                                                     static_cast<std::size_t>(text.size())),
-                                      random);
+        const double value =
+            sw::RunEvaluateCommand(evaluator,
+                                   std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
+                                                       static_cast<std::size_t>(text.size())),
+                                   random);
+        shown = evaluator.Shown();
+        return value;
     }
     std::string Shown() const { return QString::fromStdU16String(shown).toStdString(); }
 };

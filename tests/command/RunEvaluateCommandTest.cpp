@@ -21,19 +21,17 @@ protected:
     RunEvaluateCommandTest()
         : random_([] { return std::uint64_t{99}; }),
           evaluator_(EvaluatorContext{
-              .angleUnit = [this] { return unit_; },
               .variables = &variables_,
               .clock = [] { return LocalDateTime{}; },
               .random = &random_,
-              .resultSink = [this](std::u16string_view text) { shown_ = text; },
               .decimalSeparator = u".",
           }) {}
 
-    AngleUnit unit_ = AngleUnit::Degrees;
+    std::string Shown() const { return Utf8(evaluator_.Shown()); }
+
     UserVariables variables_;
     RandomGenerator random_;
     Evaluator evaluator_;
-    std::u16string shown_;
 };
 
 TEST_F(RunEvaluateCommandTest, ShowsWhatTheEngineMakesOfTheRewrittenFieldText) {
@@ -54,9 +52,8 @@ TEST_F(RunEvaluateCommandTest, ShowsWhatTheEngineMakesOfTheRewrittenFieldText) {
         {u"", "Error: wrong syntax"},
     };
     for (const Case& c : cases) {
-        shown_ = u"(untouched)";
         RunEvaluateCommand(evaluator_, c.field, random_);
-        EXPECT_EQ(Utf8(shown_), c.shown) << "field text: " << Utf8(c.field);
+        EXPECT_EQ(Shown(), c.shown) << "field text: " << Utf8(c.field);
     }
 }
 
@@ -70,10 +67,10 @@ TEST_F(RunEvaluateCommandTest, ReturnsTheValueAndLeavesTheErrorStateInTheEvaluat
 
 TEST_F(RunEvaluateCommandTest, ReadsTheAngleUnitAtEveryRun) {
     RunEvaluateCommand(evaluator_, u"cos(180)", random_);
-    EXPECT_EQ(Utf8(shown_), "-1");
-    unit_ = AngleUnit::Radians;
+    EXPECT_EQ(Shown(), "-1");
+    evaluator_.Context().angleUnit = AngleUnit::Radians;
     RunEvaluateCommand(evaluator_, u"cos(pi)", random_);
-    EXPECT_EQ(Utf8(shown_), "-1");
+    EXPECT_EQ(Shown(), "-1");
 }
 
 } // namespace

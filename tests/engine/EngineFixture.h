@@ -21,21 +21,19 @@ inline std::string Ascii(std::u16string_view s) { return std::string(s.begin(), 
 inline std::u16string Utf16(std::string_view s) { return std::u16string(s.begin(), s.end()); }
 
 // An Evaluator with a fixed clock (Sunday 2024-03-17 13:45:30.25), a generator with a fixed
-// seed, user variables, a switchable angle unit and a captured result field.
+// seed, user variables and a switchable angle unit.
 struct EngineFixture {
-    sw::AngleUnit unit = sw::AngleUnit::Degrees;
     sw::UserVariables variables;
     sw::LocalDateTime now{2024, 3, 17, 1, 13, 45, 30, 13 * 3600 + 45 * 60 + 30.25};
     sw::RandomGenerator random{[] { return std::uint64_t{12345}; }};
-    std::u16string shown = u"(untouched)";
     sw::Evaluator evaluator{sw::EvaluatorContext{
-        [this] { return unit; }, &variables, [this] { return now; }, &random,
-        [this](std::u16string_view text) { shown = text; }, u"."}};
+        sw::AngleUnit::Degrees, &variables, [this] { return now; }, &random, u"."}};
+    sw::AngleUnit& unit = evaluator.Context().angleUnit;
 
     // The text the result field shows after evaluating expr.
     std::string Show(std::string_view expr) {
         evaluator.Evaluate(Utf16(expr), false);
-        return Ascii(shown);
+        return Ascii(evaluator.Shown());
     }
     double Value(std::string_view expr) { return evaluator.Evaluate(Utf16(expr), true); }
     sw::EvalErrorCode ErrorOf(std::string_view expr) {

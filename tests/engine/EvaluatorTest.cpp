@@ -190,11 +190,11 @@ TEST(Evaluate, SilentLeavesTheResultFieldButSetsTheFields) {
     EngineFixture f;
     EXPECT_EQ(f.Show("1+1"), "2");
     EXPECT_EQ(f.evaluator.Evaluate(u"2*(3+4", true), 0.0);
-    EXPECT_EQ(Ascii(f.shown), "2");
+    EXPECT_EQ(Ascii(f.evaluator.Shown()), "2");
     EXPECT_FALSE(f.evaluator.Assigned());
     EXPECT_EQ(f.evaluator.ErrorCode(), EvalErrorCode::ErrSyntax);
     EXPECT_EQ(f.evaluator.Evaluate(u"4*5", true), 20.0);
-    EXPECT_EQ(Ascii(f.shown), "2");
+    EXPECT_EQ(Ascii(f.evaluator.Shown()), "2");
     EXPECT_TRUE(f.evaluator.Assigned());
 }
 

@@ -371,7 +371,7 @@ TEST(EvalFunction, WorksInDegreesWhenNoUnitIsHandedIn) {
 TEST(EvalFunction, RandomNamesReseedFromTheClockAtEveryApplication) {
     int seeds = 0;
     sw::RandomGenerator random{[&seeds] { return static_cast<std::uint64_t>(++seeds); }};
-    sw::Evaluator e{sw::EvaluatorContext{{}, nullptr, {}, &random, {}, u"."}};
+    sw::Evaluator e{sw::EvaluatorContext{{}, nullptr, {}, &random, u"."}};
     const int before = seeds;
     e.Evaluate(u"RND(1)+RNDN(5)+RND(0)", true);
     EXPECT_EQ(seeds - before, 3);
