@@ -8,6 +8,7 @@
 #include "RandomGenerator.h"
 #include "Text.h"
 #include "VariableStore.h"
+#include "Version.h"
 
 #include <QLocale>
 #include <QString>

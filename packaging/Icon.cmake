@@ -8,20 +8,10 @@
 set(SW_ICON_SVG ${PROJECT_SOURCE_DIR}/windows/about/pictures/sumwright.svg)
 set(SW_ICON_SIZES 16 24 32 48 64 128 256)
 
-if(NOT EXISTS ${SW_ICON_SVG})
-  message(WARNING "Program icon ${SW_ICON_SVG} not found; the install tree will lack it")
-  return()
-endif()
-
 install(FILES ${SW_ICON_SVG} RENAME ${SW_APP_ID}.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 
-find_program(SW_RSVG_CONVERT rsvg-convert)
-if(NOT SW_RSVG_CONVERT)
-  message(STATUS "rsvg-convert (librsvg2-bin) not found: installing the SVG icon only")
-  return()
-endif()
-
+# rsvg-convert (SW_RSVG_CONVERT) is found by windows/about, which renders its pictures alike.
 set(pngs)
 foreach(size IN LISTS SW_ICON_SIZES)
   set(png ${CMAKE_CURRENT_BINARY_DIR}/icons/${size}/${SW_APP_ID}.png)

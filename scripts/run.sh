@@ -11,10 +11,6 @@ cd "$(dirname "$0")/.."
 sw_install_deps
 cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DSW_BUILD_TESTS=OFF -DSW_BUILD_BENCH=OFF >/dev/null
 cmake --build build/release -j"$(nproc)"
-if [ ! -x build/release/app/sumwright ]; then
-    echo "The desktop program is not built yet; the engine libraries are."
-    exit 0
-fi
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     echo "No display found. To run Sumwright without one, start it under Xvfb:"
     echo "    xvfb-run -a build/release/app/sumwright"

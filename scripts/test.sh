@@ -14,7 +14,7 @@ jobs=$(nproc)
 
 run_suite() {
     local dir=$1; shift
-    cmake -S . -B "$dir" -DSW_BUILD_TESTS=ON -DCMAKE_BUILD_TYPE="$@" >/dev/null
+    cmake -S . -B "$dir" -DSW_BUILD_TESTS=ON -DSW_WERROR=ON -DCMAKE_BUILD_TYPE="$@" >/dev/null
     cmake --build "$dir" -j"$jobs"
     (cd "$dir" && ctest --output-on-failure --no-tests=error -j"$jobs")
 }
@@ -28,7 +28,7 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # inputs collect in the build folder, the committed seeds stay as they are.
 echo "== fuzzing"
 cmake -S . -B build/fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DSW_FUZZ=ON -DSW_SANITIZE=ON -DSW_BUILD_TESTS=OFF -DSW_BUILD_BENCH=OFF >/dev/null
+    -DSW_FUZZ=ON -DSW_SANITIZE=ON -DSW_WERROR=ON -DSW_BUILD_TESTS=OFF -DSW_BUILD_BENCH=OFF >/dev/null
 fuzz_targets=(evaluate_command value_text settings_file)
 cmake --build build/fuzz -j"$jobs" --target "${fuzz_targets[@]/#/fuzz_}"
 for t in "${fuzz_targets[@]}"; do

@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "RewriteExamples.h"
+#include "Version.h"
 
 #include <QCoreApplication>
 #include <QDir>

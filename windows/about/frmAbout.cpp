@@ -8,6 +8,7 @@
 #include "Pictures.h"
 #include "SystemInfo.h"
 #include "Twips.h"
+#include "Version.h"
 #include "WindowFonts.h"
 
 #include <QApplication>
@@ -21,10 +22,6 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QUrl>
-
-#ifndef SW_VERSION
-#error "SW_VERSION must be set to the project version"
-#endif
 
 namespace sw {
 namespace {
