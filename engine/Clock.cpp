@@ -4,6 +4,8 @@
 
 #include "Clock.h"
 
+#include "Platform.h"
+
 #include <chrono>
 #include <ctime>
 
@@ -13,8 +15,7 @@ LocalDateTime SystemLocalTime() {
     using namespace std::chrono;
     const auto now = system_clock::now();
     const std::time_t seconds = system_clock::to_time_t(now);
-    std::tm local{};
-    localtime_r(&seconds, &local);
+    const std::tm local = platform::LocalTime(seconds);
     const auto fraction = duration<double>(now - system_clock::from_time_t(seconds)).count();
 
     LocalDateTime t;

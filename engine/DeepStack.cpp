@@ -4,42 +4,35 @@
 
 #include "DeepStack.h"
 
-#include <pthread.h>
-#include <sys/mman.h>
-#include <unistd.h>
+#include "EngineTypes.h"
+#include "Platform.h"
 
 namespace sw {
+namespace {
 
-DeepStack::~DeepStack() {
-    if (memory_) munmap(memory_, size_);
-}
+// Stack per level of nesting. Optimised, a level of brackets takes 272 bytes of frames and
+// one of nested functions 336; under the address sanitizer at most 1.7 and 4.1 KiB. The
+// figures leave room for that.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr std::size_t kStackPerLevel = 16384;
+#else
+constexpr std::size_t kStackPerLevel = 4096;
+#endif
+// For the frames below the first level and what the functions of one level call.
+constexpr std::size_t kStackBase = std::size_t{1} << 20;
+// Address space only: pages the evaluation never reaches are never made resident.
+static_assert(kStackBase + kMaxNestingDepth * kStackPerLevel <= std::size_t{1} << 29);
 
-bool DeepStack::Run(std::size_t bytes, void* (*fn)(void*), void* arg) {
-    const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
-    if (size_ < bytes + page) {
-        if (memory_) munmap(memory_, size_);
-        memory_ = nullptr;
-        size_ = 0;
-        const std::size_t size = (bytes + page + page - 1) / page * page;
-        void* memory = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE | MAP_STACK,
-                            -1, 0);
-        if (memory == MAP_FAILED) return false;
-        // The lowest page is a guard: running past the end faults instead of overwriting.
-        if (mprotect(memory, page, PROT_NONE) != 0) {
-            munmap(memory, size);
-            return false;
-        }
-        memory_ = memory;
-        size_ = size;
-    }
-    pthread_attr_t attr;
-    if (pthread_attr_init(&attr) != 0) return false;
-    pthread_t thread;
-    const bool started = pthread_attr_setstack(&attr, static_cast<char*>(memory_) + page, size_ - page) == 0 &&
-                         pthread_create(&thread, &attr, fn, arg) == 0;
-    pthread_attr_destroy(&attr);
-    if (started) pthread_join(thread, nullptr);
-    return started;
+} // namespace
+
+DeepStack::DeepStack() = default;
+DeepStack::~DeepStack() = default;
+DeepStack::DeepStack(DeepStack&&) noexcept = default;
+DeepStack& DeepStack::operator=(DeepStack&&) noexcept = default;
+
+bool DeepStack::RunOnThread(int depth, void (*fn)(void*), void* arg) {
+    if (!thread_) thread_ = std::make_unique<platform::ThreadStack>();
+    return thread_->Run(kStackBase + static_cast<std::size_t>(depth) * kStackPerLevel, fn, arg);
 }
 
 } // namespace sw

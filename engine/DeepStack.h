@@ -4,26 +4,43 @@
 
 #pragma once
 
-#include <cstddef>
+#include <memory>
 
 namespace sw {
 
-// A thread stack of its own for evaluations nested too deeply for the caller's stack. The
-// memory is kept once mapped, so a second deep evaluation does not fault its pages in again.
+namespace platform {
+class ThreadStack;
+}
+
+// Runs an evaluation with room on the stack for the nesting depth of its text: shallow
+// texts on the caller's stack, deeper ones on a thread whose stack is sized for their depth,
+// so that no caller's stack size (1 MiB on some desktops and threads) limits the nesting.
 class DeepStack {
 public:
-    DeepStack() = default;
-    DeepStack(const DeepStack&) = delete;
-    DeepStack& operator=(const DeepStack&) = delete;
+    DeepStack();
     ~DeepStack();
+    DeepStack(DeepStack&&) noexcept;
+    DeepStack& operator=(DeepStack&&) noexcept;
 
-    // Runs fn(arg) to its end on a thread whose stack holds at least bytes, and waits for it.
-    // False when no such thread could be started (fn has then not run).
-    bool Run(std::size_t bytes, void* (*fn)(void*), void* arg);
+    // Runs fn() to its end with room for depth levels of brackets or function applications.
+    // False when no stack that deep could be had (fn has then not run).
+    template <class Fn>
+    bool Run(int depth, Fn& fn) {
+        if (depth <= kDirectDepth) {
+            fn();
+            return true;
+        }
+        return RunOnThread(depth, [](void* f) { (*static_cast<Fn*>(f))(); }, &fn);
+    }
 
 private:
-    void* memory_ = nullptr;
-    std::size_t size_ = 0;
+    // Up to this depth the evaluation stays on the caller's stack: a few hundred bytes a
+    // level fit any thread's stack, and a thread of its own costs more than the evaluation.
+    static constexpr int kDirectDepth = 64;
+
+    bool RunOnThread(int depth, void (*fn)(void*), void* arg);
+
+    std::unique_ptr<platform::ThreadStack> thread_; // mapped at the first deep text
 };
 
 } // namespace sw

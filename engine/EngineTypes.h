@@ -5,9 +5,17 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace sw {
+
+// Positions inside the engine are 16-bit, so a longer text is not evaluated (Evaluate
+// shows "Error" and records ErrArithmetic).
+inline constexpr std::size_t kMaxExpressionLength = 32767;
+// The deepest nesting of brackets (or function applications) a text of that length can
+// hold; the evaluation sets no lower limit and sizes its stack for it.
+inline constexpr int kMaxNestingDepth = static_cast<int>(kMaxExpressionLength / 2);
 
 // The value of Evaluator::Error(). Single codes, never combined.
 enum class EvalErrorCode : std::int32_t {

@@ -6,10 +6,10 @@
 
 #include "ArithmeticFailure.h"
 #include "CheckedMath.h"
-#include "TextToNumber.h"
 #include "FunctionNames.h"
 #include "Module1.h"
 #include "RandomGenerator.h"
+#include "TextToNumber.h"
 
 #include <bit>
 #include <cmath>

@@ -6,10 +6,9 @@
 
 #include "ArithmeticFailure.h"
 #include "CheckedMath.h"
-#include "TextToNumber.h"
-#include "DeepStack.h"
 #include "NumberToText.h"
 #include "RandomGenerator.h"
+#include "TextToNumber.h"
 
 #include <functional>
 #include <new>
@@ -27,21 +26,6 @@ constexpr std::array<char16_t, 128> kNormalised = [] {
     return t;
 }();
 char16_t Normalised(char16_t c) { return c < 128 ? kNormalised[c] : c; }
-
-// Up to this bracket depth the evaluation runs on the caller's stack; deeper texts get a
-// thread of their own whose stack is sized for their depth.
-constexpr int kDirectDepth = 64;
-// Per bracket level, optimised: 272 bytes of frames for brackets and 336 for nested
-// functions; under the address sanitizer at most 1.7 and 4.1 KiB (measured before the
-// frames were made smaller). The figures leave room for that.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr std::size_t kStackPerLevel = 16384;
-#else
-constexpr std::size_t kStackPerLevel = 4096;
-#endif
-constexpr std::size_t kStackBase = 1u << 20;
-// Address space only: pages the evaluation never reaches are never made resident.
-static_assert(kStackBase + kMaxNestingDepth * kStackPerLevel <= std::size_t{1} << 29);
 
 } // namespace
 
@@ -90,7 +74,9 @@ double Evaluator::Result() {
     if (expression_.size() > kMaxExpressionLength) {
         error_ = Code(EvalErrorCode::ErrArithmetic);
     } else {
-        value = depth_ <= kDirectDepth ? EvalTop() : EvalOnLargeStack(depth_);
+        auto evaluate = [this, &value] { value = EvalTop(); };
+        // Without a stack deep enough the text cannot be evaluated safely.
+        if (!deepStack_.Run(depth_, evaluate)) SetError(EvalErrorCode::ErrArithmetic);
     }
     lastValue_ = value;
     assigned_ = error_ == 0;
@@ -108,25 +94,6 @@ double Evaluator::EvalTop() {
         SetError(EvalErrorCode::ErrArithmetic);
         return 0.0;
     }
-}
-
-double Evaluator::EvalOnLargeStack(int depth) {
-    struct Job {
-        Evaluator* self;
-        double value;
-    } job{this, 0.0};
-    auto run = [](void* arg) -> void* {
-        auto* j = static_cast<Job*>(arg);
-        j->value = j->self->EvalTop();
-        return nullptr;
-    };
-    if (!deepStack_) deepStack_ = std::make_unique<DeepStack>();
-    if (!deepStack_->Run(kStackBase + static_cast<std::size_t>(depth) * kStackPerLevel, run, &job)) {
-        // Without a stack deep enough the text cannot be evaluated safely.
-        SetError(EvalErrorCode::ErrArithmetic);
-        return 0.0;
-    }
-    return job.value;
 }
 
 double Evaluator::Evaluate(std::u16string_view Expressn, bool Silent) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "Clock.h"
+#include "DeepStack.h"
 #include "EngineTypes.h"
 
 #include <array>
@@ -16,7 +17,6 @@
 
 namespace sw {
 
-class DeepStack;
 class RandomGenerator;
 
 // What the owner of an Evaluator hands in; the engine reaches for nothing else.
@@ -28,13 +28,6 @@ struct EvaluatorContext {
     RandomGenerator* random = nullptr;         // RND, RNDN
     std::u16string decimalSeparator = u".";    // for the number-to-text rule
 };
-
-// Positions inside the engine are 16-bit, so a longer text is not evaluated (Evaluate
-// shows "Error" and records ErrArithmetic).
-inline constexpr std::size_t kMaxExpressionLength = 32767;
-// The deepest nesting of brackets (or function applications) a text of that length can
-// hold; the evaluation sets no lower limit and sizes its stack for it.
-inline constexpr int kMaxNestingDepth = static_cast<int>(kMaxExpressionLength / 2);
 
 class Evaluator {
 public:
@@ -84,7 +77,6 @@ private:
 
     static void RemoveSpaces(std::u16string_view text, std::u16string& out);
     double EvalTop();
-    double EvalOnLargeStack(int depth);
     double EvalSum(Text text);
     [[gnu::noinline]] double EvalTerms(Text text, bool& single, bool& oneFactor);
     Pieces SplitTopLevel(Text text, char16_t op1, char16_t op2);
@@ -124,7 +116,7 @@ private:
     std::string scratch_;                       // ASCII form of a literal being read
     std::u16string shown_;                      // the shown text, its storage kept for the next
     std::unique_ptr<RandomGenerator> ownRandom_; // used when the context hands in none
-    std::unique_ptr<DeepStack> deepStack_;       // for texts nested too deeply for the caller's stack
+    DeepStack deepStack_;                        // where the evaluation runs
 };
 
 // The text Evaluate shows for an error code other than 0 (empty for 0).
