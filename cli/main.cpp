@@ -78,7 +78,7 @@ private:
         const sw::LoadReport report = sw::LoadVariables(variables_, *store);
         if (!report.storeProblem.isEmpty()) Complain(report.storeProblem);
         if (report.nonNumeric)
-            Write(stderr, "Non-numeric input has been detected in one of the user-defined variables!\n");
+            Complain(report.location + QStringLiteral(": Non-numeric input has been detected in one of the user-defined variables!"));
     }
 
     bool rewriteOnly_;

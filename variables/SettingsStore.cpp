@@ -38,6 +38,7 @@ public:
     }
 
     bool Contains(const QString& key) override { return Reader().contains(KeyPath(key)); }
+    QString Location() override { return Reader().fileName(); }
 
     QString ReadProblem() override {
         QSettings& settings = Reader();

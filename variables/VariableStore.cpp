@@ -15,6 +15,7 @@ QString LetterKey(char letter) { return QString(QChar::fromLatin1(letter)); }
 LoadReport LoadVariables(UserVariables& vars, SettingsStore& store, const QLocale& locale) {
     LoadReport report;
     report.storeProblem = store.ReadProblem();
+    report.location = store.Location();
     const bool storeUnusable = !report.storeProblem.isEmpty();
     for (std::size_t i = 0; i < VariableLetters.size(); ++i) {
         const QString key = LetterKey(VariableLetters[i]);

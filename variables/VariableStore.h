@@ -32,6 +32,8 @@ public:
     // Whether key holds a text at all. A missing key answers the default, so two different
     // defaults tell it apart; stores that can say it directly override this.
     virtual bool Contains(const QString& key) { return Read(key, QStringLiteral("0")) == Read(key, QStringLiteral("1")); }
+    // The file (or other place) the store keeps its data in, for messages; empty if none.
+    virtual QString Location() { return {}; }
 };
 
 // The per-user store: QSettings in native format (on Linux the file QM_Sumwright.conf
@@ -43,6 +45,7 @@ std::unique_ptr<SettingsStore> OpenUserSettingsStore();
 struct LoadReport {
     bool nonNumeric = false; // a stored text was no number (the "Input Error" message)
     QString storeProblem;    // a sentence when the store could not be read or is damaged, else empty
+    QString location;        // the store's file, for messages that name it
 };
 
 struct SaveReport {

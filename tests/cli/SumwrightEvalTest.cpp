@@ -74,7 +74,8 @@ TEST_F(SumwrightEval, ReportsANonNumericStoredValueAndGoesOn) {
     StoreVariables("a=1.5\nc=abc\n");
     const Outcome r = Run({"a+c", "2"});
     EXPECT_EQ(r.out, "1.5\n2\n");
-    EXPECT_EQ(r.err, "Non-numeric input has been detected in one of the user-defined variables!\n");
+    EXPECT_EQ(r.err, "sumwright-eval: " + config_.filePath(QStringLiteral("QM_Sumwright.conf")).toStdString() +
+                         ": Non-numeric input has been detected in one of the user-defined variables!\n");
     EXPECT_EQ(r.status, 0);
 }
 
