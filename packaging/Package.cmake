@@ -7,9 +7,9 @@
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME sumwright)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_VENDOR "The Sumwright developers")
-set(CPACK_PACKAGE_CONTACT "Sumwright developers <maintainers@sumwright.example.org>")
-set(CPACK_PACKAGE_HOMEPAGE_URL ${SW_HOMEPAGE})
+set(CPACK_PACKAGE_VENDOR "Sumwright team")
+# The maintainer is the one named in the newest changelog entry.
+set(CPACK_PACKAGE_CONTACT "Sumwright team <sumwright@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "desktop calculator for mathematical expressions")
 set(CPACK_PACKAGE_DESCRIPTION
   "Sumwright evaluates an expression typed in one line: arithmetic with brackets,\n"
@@ -28,6 +28,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # with libqt6gui6, which the binaries do link, and the program prefers XWayland; the
 # native Wayland plugin is only needed on a desktop without XWayland.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS hicolor-icon-theme)
+# The windows' layout is measured in Liberation Sans (Arial's metrics); with another sans
+# font the labels run into each other. dpkg-shlibdeps adds the library dependencies.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation2)
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS qt6-wayland)
 
 # Only binary packages: a source package would sweep up build folders.

@@ -4,14 +4,15 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Usage: debian_package.sh CPACK BUILD_DIR VERSION PROGRAM...
-# Builds the Debian package in a temporary folder, checks its control fields and
-# contents, unpacks it (never installs it) and runs the programs it holds.
+# Usage: debian_package.sh CPACK BUILD_DIR VERSION LICENSES_DIR PROGRAM...
+# Builds the Debian package in a temporary folder, checks its control fields, contents,
+# copyright file and changelog, runs lintian on it, unpacks it (never installs it) and
+# runs the programs it holds.
 set -u
-cpack=$1 build=$2 version=$3; shift 3
-for tool in dpkg-deb dpkg-shlibdeps; do
-  if ! command -v $tool >/dev/null 2>&1; then
-    echo "SKIP: $tool is not installed (Debian: dpkg-dev)"; exit 77
+cpack=$1 build=$2 version=$3 licenses=$4; shift 4
+for tool in dpkg-deb:dpkg-dev dpkg-shlibdeps:dpkg-dev dpkg-parsechangelog:dpkg-dev lintian:lintian; do
+  if ! command -v "${tool%%:*}" >/dev/null 2>&1; then
+    echo "SKIP: ${tool%%:*} is not installed (Debian: ${tool#*:})"; exit 77
   fi
 done
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/sw-deb.XXXXXX") || exit 1
@@ -32,7 +33,8 @@ echo "Depends: $depends"
 wanted="libc6 libstdc++6 libqt6core6"
 case " $* " in *" sumwright "*) wanted="$wanted libqt6widgets6" ;; esac
 names=$(printf '%s\n' "$depends" | tr ',|' '\n\n' | sed 's/^ *//; s/[ :].*//')
-for lib in $wanted; do
+# The windows' layout is measured in Liberation Sans.
+for lib in $wanted fonts-liberation2; do
   printf '%s\n' "$names" | grep -qxF "$lib" || fail "Depends lacks $lib"
 done
 
@@ -41,7 +43,40 @@ printf '%s\n' "$listing" | grep -q ' \./usr/local/' && fail "the package install
 printf '%s\n' "$listing" | awk '$2 != "root/root" { bad = 1 } END { exit !bad }' \
   && fail "the package holds files not owned by root"
 
+# Errors and warnings fail; informational tags (such as the compiler's .comment
+# section that dh_strip would remove) pass.
+lintian --tag-display-limit 0 "$deb" >"$tmp/lintian.log" 2>&1
+cat "$tmp/lintian.log"
+grep -Eq '^(E|W): ' "$tmp/lintian.log" && fail "lintian reports errors or warnings"
+
 dpkg-deb -x "$deb" "$tmp/root"
+doc=$tmp/root/usr/share/doc/sumwright
+# The copyright file in the machine-readable format, with a licence paragraph for each
+# licence text the source carries.
+copyright=$doc/copyright
+if [ -f "$copyright" ]; then
+  head -n 1 "$copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
+    || fail "copyright is not in the machine-readable format"
+  for text in "$licenses"/*.txt; do
+    id=$(basename "$text" .txt)
+    grep -qx "License: $id" "$copyright" || fail "copyright has no licence paragraph for $id"
+  done
+else
+  fail "usr/share/doc/sumwright/copyright is missing"
+fi
+# A native package's changelog: compressed without a name or time stamp (flags byte 0,
+# modification time 0), with its newest entry for this version.
+changelog=$doc/changelog.gz
+if [ -f "$changelog" ]; then
+  header=$(od -An -tu1 -j3 -N5 "$changelog" | tr -s ' ' | sed 's/^ //; s/ $//')
+  [ "$header" = "0 0 0 0 0" ] || fail "changelog.gz carries a name or time stamp (header bytes 3-7: $header)"
+  gzip -dc "$changelog" >"$tmp/changelog" || fail "changelog.gz does not decompress"
+  got=$(dpkg-parsechangelog -l "$tmp/changelog" -S Version 2>&1)
+  [ "$got" = "$version" ] || fail "the changelog's newest entry is for '$got', not $version"
+else
+  fail "usr/share/doc/sumwright/changelog.gz is missing"
+fi
+
 bin=$tmp/root/usr/bin
 # The programs use system libraries only; a run path could only point somewhere wrong.
 if command -v readelf >/dev/null 2>&1; then
