@@ -30,22 +30,24 @@ std::uint64_t ClockSeed() {
 
 RandomGenerator::RandomGenerator(SeedSource seedSource) : seedSource_(std::move(seedSource)) {
     if (!seedSource_) seedSource_ = ClockSeed;
-    engine_.seed(seedSource_());
+    Seed(seedSource_());
 }
 
-void RandomGenerator::ReseedFromClock() { engine_.seed(seedSource_()); }
+void RandomGenerator::ReseedFromClock() { Seed(seedSource_()); }
 
 void RandomGenerator::ReseedFromValue(double x) {
     if (x == 0.0) x = 0.0; // -0 and 0 are the same value
-    engine_.seed(Mix(std::bit_cast<std::uint64_t>(x)));
+    Seed(Mix(std::bit_cast<std::uint64_t>(x)));
 }
 
 double RandomGenerator::Next() {
+    ApplyPendingSeed();
     current_ = static_cast<double>(engine_() >> 11) * 0x1.0p-53;
     return current_;
 }
 
 float RandomGenerator::NextSingle() {
+    ApplyPendingSeed();
     const float value = static_cast<float>(engine_() >> 40) * 0x1.0p-24f;
     current_ = value;
     return value;

@@ -12,6 +12,9 @@ namespace sw {
 
 // The one pseudo-random generator of the program, shared by the input rewriting
 // (reseeding), RND/RNDN and RandomInt. Draws are Doubles in [0, 1).
+// A reseed takes its seed at once (the clock of that moment) but the generator's state is
+// built from it only at the next draw: most Evaluate commands reseed and never draw, and
+// building the state costs more than the rest of a short command.
 class RandomGenerator {
 public:
     using SeedSource = std::function<std::uint64_t()>;
@@ -30,8 +33,20 @@ public:
     float NextSingle();
 
 private:
+    void Seed(std::uint64_t seed) {
+        pendingSeed_ = seed;
+        seedPending_ = true;
+    }
+    void ApplyPendingSeed() {
+        if (!seedPending_) return;
+        engine_.seed(pendingSeed_);
+        seedPending_ = false;
+    }
+
     SeedSource seedSource_;
     std::mt19937_64 engine_;
+    std::uint64_t pendingSeed_ = 0; // the seed of the last reseed, while seedPending_
+    bool seedPending_ = false;
     double current_ = 0.0;
 };
 

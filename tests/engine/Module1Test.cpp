@@ -114,6 +114,21 @@ TEST(RandomGenerator, NumbersStayBelowOneAndRepeatOnRequest) {
     EXPECT_EQ(random.Next(), fromClock);
 }
 
+TEST(RandomGenerator, ADrawFollowsTheClockReadAtTheLastReseed) {
+    std::uint64_t clock = 5;
+    sw::RandomGenerator random{[&clock] { return clock; }};
+    random.ReseedFromClock();
+    clock = 9; // the clock moves on before anything draws
+    sw::RandomGenerator fromFive{[] { return std::uint64_t{5}; }};
+    const double drawn = random.Next();
+    EXPECT_EQ(drawn, fromFive.Next());
+    random.ReseedFromClock();
+    EXPECT_EQ(random.Current(), drawn); // a reseed alone changes no number
+    sw::RandomGenerator fromNine{[] { return std::uint64_t{9}; }};
+    EXPECT_EQ(random.Next(), fromNine.Next());
+    EXPECT_EQ(random.NextSingle(), fromNine.NextSingle());
+}
+
 TEST(RandomGenerator, ClockSeedsDifferFromOneReseedToTheNext) {
     sw::RandomGenerator random;
     random.ReseedFromClock();
