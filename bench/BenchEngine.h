@@ -4,16 +4,10 @@
 
 #pragma once
 
-#include "Evaluator.h"
-#include "RandomGenerator.h"
+#include "Calculator.h"
 
-#include <cstddef>
-#include <string_view>
-
-// An evaluator as the main window holds it: degrees, variables, the system clock.
+// A calculator as the main window holds it: degrees, the system clock, "." as the separator.
 struct BenchEngine {
-    sw::UserVariables variables;
-    sw::RandomGenerator random;
-    sw::Evaluator evaluator{sw::EvaluatorContext{
-        sw::AngleUnit::Degrees, &variables, [] { return sw::SystemLocalTime(); }, &random, u"."}};
+    sw::Calculator calculator;
+    sw::Evaluator& evaluator = calculator.Engine();
 };

@@ -5,10 +5,7 @@
 // The longest texts a field can hold, through Evaluate alone and through the whole Evaluate
 // command (upper case, rewriting, Evaluate). Each form is also run at 4k, 8k and 16k
 // characters, so that the fitted complexity shows how the cost grows with the length.
-#include "EvaluateCommand.h"
 #include "BenchEngine.h"
-#include "Evaluator.h"
-#include "RandomGenerator.h"
 
 #include <benchmark/benchmark.h>
 
@@ -61,7 +58,7 @@ template <std::u16string (*Make)(std::size_t)>
 void BM_Command(benchmark::State& state) {
     const std::u16string text = Make(static_cast<std::size_t>(state.range(0)));
     Engine engine;
-    for (auto _ : state) benchmark::DoNotOptimize(sw::RunEvaluateCommand(engine.evaluator, text, engine.random));
+    for (auto _ : state) benchmark::DoNotOptimize(engine.calculator.Evaluate(text).value);
     Report(state, engine, text.size());
 }
 

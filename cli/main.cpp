@@ -2,22 +2,18 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "Calculator.h"
 #include "CommandLine.h"
-#include "EvaluateCommand.h"
-#include "Evaluator.h"
-#include "RandomGenerator.h"
-#include "Text.h"
+#include "QtText.h"
 #include "VariableStore.h"
 #include "Version.h"
 
 #include <QLocale>
 #include <QString>
-#include <QStringView>
 
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
-#include <optional>
 
 #include <unistd.h>
 
@@ -25,15 +21,10 @@ namespace {
 
 constexpr std::string_view kProgram = "sumwright-eval";
 
-std::u16string FromUtf8(std::string_view text) {
-    const QString q = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    return {reinterpret_cast<const char16_t*>(q.utf16()), static_cast<std::size_t>(q.size())};
-}
-
 void Write(std::FILE* to, std::string_view text) { std::fwrite(text.data(), 1, text.size(), to); }
 
 void WriteLine(std::u16string_view text) {
-    const QByteArray bytes = QStringView(text.data(), static_cast<qsizetype>(text.size())).toUtf8();
+    const QByteArray bytes = sw::QtView(text).toUtf8();
     Write(stdout, {bytes.constData(), static_cast<std::size_t>(bytes.size())});
     std::fputc('\n', stdout);
 }
@@ -43,48 +34,46 @@ void Complain(const QString& sentence) {
 }
 
 // The Evaluate command run as the main window runs it, with standard output in place of
-// the result field. One generator and, when evaluating, one Evaluator for the whole run.
+// the result field: a face of one Calculator for the whole run.
 class Session {
 public:
-    explicit Session(const sw::cli::CommandLine& options) : rewriteOnly_(options.rewrite) {
+    explicit Session(const sw::cli::CommandLine& options)
+        : rewriteOnly_(options.rewrite), calculator_(Setup(options)) {
         if (rewriteOnly_) return; // the rewriting reads no variable values
+        calculator_.SetAngleUnit(options.radians ? sw::AngleUnit::Radians : sw::AngleUnit::Degrees);
         LoadStoredVariables();
-        const QString separator = QLocale::system().decimalPoint();
-        evaluator_.emplace(sw::EvaluatorContext{
-            .angleUnit = options.radians ? sw::AngleUnit::Radians : sw::AngleUnit::Degrees,
-            .variables = &variables_,
-            .clock = sw::SystemLocalTime,
-            .random = &random_,
-            .decimalSeparator = {reinterpret_cast<const char16_t*>(separator.utf16()),
-                                 static_cast<std::size_t>(separator.size())},
-        });
     }
 
     // Prints the line for one field text; false when that line is an error text.
     bool Run(std::string_view fieldText) {
-        const std::u16string text = FromUtf8(fieldText);
+        const QString text = QString::fromUtf8(fieldText.data(), static_cast<qsizetype>(fieldText.size()));
         if (rewriteOnly_) {
-            WriteLine(sw::PrepareExpression(sw::UpperCase(text), random_));
+            WriteLine(calculator_.Rewrite(sw::Utf16View(text)));
             return true;
         }
-        sw::RunEvaluateCommand(*evaluator_, text, random_);
-        WriteLine(evaluator_->Shown());
-        return evaluator_->Error() == 0;
+        const sw::EvaluateResult result = calculator_.Evaluate(sw::Utf16View(text));
+        WriteLine(result.text);
+        return result.error == sw::EvalErrorCode::None;
     }
 
 private:
+    static sw::CalculatorSetup Setup(const sw::cli::CommandLine& options) {
+        sw::CalculatorSetup setup;
+        // Only a shown value needs the locale, so the rewriting alone never reads it.
+        if (!options.rewrite) setup.decimalSeparator = QLocale::system().decimalPoint().toStdU16String();
+        return setup;
+    }
+
     void LoadStoredVariables() {
         const std::unique_ptr<sw::SettingsStore> store = sw::OpenUserSettingsStore();
-        const sw::LoadReport report = sw::LoadVariables(variables_, *store);
+        const sw::LoadReport report = sw::LoadVariables(calculator_.Variables(), *store);
         if (!report.storeProblem.isEmpty()) Complain(report.storeProblem);
         if (report.nonNumeric)
             Complain(report.location + QStringLiteral(": Non-numeric input has been detected in one of the user-defined variables!"));
     }
 
     bool rewriteOnly_;
-    sw::UserVariables variables_;
-    sw::RandomGenerator random_;
-    std::optional<sw::Evaluator> evaluator_;
+    sw::Calculator calculator_;
 };
 
 // Each line gives one output line, the empty one included; CR LF is accepted and the last

@@ -2,16 +2,32 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "EvaluateCommand.h"
+#include "Calculator.h"
 
-#include "Evaluator.h"
+#include "PrepareExpression.h"
 #include "Text.h"
+
+#include <utility>
 
 namespace sw {
 
-double RunEvaluateCommand(Evaluator& evaluator, std::u16string_view fieldText, RandomGenerator& random) {
-    const std::u16string prepared = PrepareExpression(UpperCase(fieldText), random);
-    return evaluator.Evaluate(prepared, false);
+Calculator::Calculator(CalculatorSetup setup)
+    : random_(std::move(setup.seedSource)),
+      evaluator_(EvaluatorContext{
+          .angleUnit = AngleUnit::Degrees,
+          .variables = &variables_,
+          .clock = std::move(setup.clock),
+          .random = &random_,
+          .decimalSeparator = std::move(setup.decimalSeparator),
+      }) {}
+
+EvaluateResult Calculator::Evaluate(std::u16string_view fieldText) {
+    const double value = evaluator_.Evaluate(Rewrite(fieldText), false);
+    return {value, evaluator_.ErrorCode(), evaluator_.Shown()};
+}
+
+std::u16string Calculator::Rewrite(std::u16string_view fieldText) {
+    return PrepareExpression(UpperCase(fieldText), random_);
 }
 
 } // namespace sw

@@ -9,7 +9,6 @@
 
 namespace sw {
 
-class Evaluator;
 class RandomGenerator;
 
 // Rewrites an upper-cased field text into the engine's form: blanks removed, a leading
@@ -21,9 +20,5 @@ std::u16string PrepareExpression(std::u16string_view text, RandomGenerator& rand
 // Whether the character at MidSpot (counted from 1) is a user-variable letter standing
 // alone between operators or brackets. False for any position outside the text.
 bool CheckIfVariable(std::u16string_view EvalTemp, int MidSpot);
-
-// The Evaluate command apart from the window: upper-cases fieldText, rewrites it and hands
-// it to evaluator.Evaluate(text, false), whose value is returned (callers may ignore it).
-double RunEvaluateCommand(Evaluator& evaluator, std::u16string_view fieldText, RandomGenerator& random);
 
 } // namespace sw

@@ -57,6 +57,7 @@ public:
                                       std::u16string_view StrToInsert);
 
     EvaluatorContext& Context() { return context_; }
+    const EvaluatorContext& Context() const { return context_; }
 
 private:
     using Text = std::u16string_view; // always a view into expression_

@@ -5,9 +5,7 @@
 // Any field text through the whole Evaluate command: rewriting, then the engine.
 // The input bytes are taken as UTF-16 code units, so NULs, lone surrogates and
 // control characters all reach the command.
-#include "EvaluateCommand.h"
-#include "Evaluator.h"
-#include "RandomGenerator.h"
+#include "Calculator.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -32,25 +30,15 @@ sw::LocalDateTime FixedClock() {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static sw::RandomGenerator random([] { return std::uint64_t{42}; });
-    static sw::UserVariables variables = [] {
-        sw::UserVariables v;
-        for (std::size_t i = 0; i < v.values.size(); ++i) v.values[i] = static_cast<double>(i) - 12.5;
-        return v;
-    }();
-
-    sw::EvaluatorContext context;
-    context.angleUnit = (size % 2) != 0 ? sw::AngleUnit::Radians : sw::AngleUnit::Degrees;
-    context.variables = &variables;
-    context.clock = FixedClock;
-    context.random = &random;
-    sw::Evaluator evaluator(std::move(context));
+    sw::Calculator calculator({.clock = FixedClock, .seedSource = [] { return std::uint64_t{42}; }});
+    sw::UserVariables& variables = calculator.Variables();
+    for (std::size_t i = 0; i < variables.values.size(); ++i) variables.values[i] = static_cast<double>(i) - 12.5;
+    calculator.SetAngleUnit((size % 2) != 0 ? sw::AngleUnit::Radians : sw::AngleUnit::Degrees);
 
     std::u16string field(size / 2, u'\0');
     if (!field.empty()) std::memcpy(field.data(), data, field.size() * 2);
 
-    sw::RunEvaluateCommand(evaluator, field, random);
     // The result field always shows something after a command.
-    if (evaluator.Shown().empty()) __builtin_trap();
+    if (calculator.Evaluate(field).text.empty()) __builtin_trap();
     return 0;
 }

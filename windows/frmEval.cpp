@@ -4,10 +4,9 @@
 
 #include "frmEval.h"
 
-#include "EvaluateCommand.h"
-#include "Evaluator.h"
 #include "MessageBoxes.h"
 #include "Pictures.h"
+#include "QtText.h"
 #include "ToolWindows.h"
 #include "Twips.h"
 #include "VariableStore.h"
@@ -32,16 +31,18 @@ namespace sw {
 
 namespace {
 
-std::u16string_view View(const QString& text) {
-    return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
-}
-
 template <class Control>
 Control* Place(Control* control, const char* name, const QRect& rect, const QString& accessibleName) {
     control->setObjectName(QString::fromLatin1(name));
     control->setGeometry(rect);
     control->setAccessibleName(accessibleName);
     return control;
+}
+
+CalculatorSetup ShownWithLocaleSeparator() {
+    CalculatorSetup setup;
+    setup.decimalSeparator = QLocale::system().decimalPoint().toStdU16String();
+    return setup;
 }
 
 // A frame without a caption; its children are placed in its own coordinates.
@@ -57,6 +58,7 @@ QGroupBox* Frame(QWidget* parent, const char* name, const QRect& rect) {
 frmEval::frmEval(std::unique_ptr<SettingsStore> store, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      calculator_(ShownWithLocaleSeparator()),
       store_(store ? std::move(store) : OpenUserSettingsStore()) {
     setObjectName(QStringLiteral("frmEval"));
     setWindowTitle(QStringLiteral("Sumwright - Expression Calculator"));
@@ -147,6 +149,8 @@ void frmEval::BuildControls() {
     setTabOrder(btnVariables, btnAbout);
     Text1->setFocus();
 
+    connect(optRadians, &QPushButton::toggled, this,
+            [this](bool radians) { calculator_.SetAngleUnit(radians ? AngleUnit::Radians : AngleUnit::Degrees); });
     connect(cmdEval, &QPushButton::clicked, this, &frmEval::cmdEval_Click);
     connect(btnFunctions, &QPushButton::clicked, this, &frmEval::btnFunctions_Click);
     connect(btnVariables, &QPushButton::clicked, this, &frmEval::btnVariables_Click);
@@ -161,12 +165,8 @@ frmFunctions* frmEval::FunctionsWindow() const {
     return functionsWindow_;
 }
 
-AngleUnit frmEval::CurrentAngleUnit() const {
-    return optRadians->isChecked() ? AngleUnit::Radians : AngleUnit::Degrees;
-}
-
 void frmEval::Form_Load() {
-    const LoadReport report = LoadVariables(variables_, *store_);
+    const LoadReport report = LoadVariables(calculator_.Variables(), *store_);
     loadFoundNonNumeric_ = report.nonNumeric;
     loadStoreProblem_ = report.storeProblem;
 }
@@ -183,19 +183,9 @@ void frmEval::Start() {
 }
 
 void frmEval::cmdEval_Click() {
-    if (!evaluator_) {
-        EvaluatorContext context;
-        context.variables = &variables_;
-        context.clock = SystemLocalTime;
-        context.random = &random_;
-        context.decimalSeparator = QLocale::system().decimalPoint().toStdU16String();
-        evaluator_ = std::make_unique<Evaluator>(std::move(context));
-    }
-    evaluator_->Context().angleUnit = CurrentAngleUnit();
     const QString fieldText = Text1->text();
     try {
-        RunEvaluateCommand(*evaluator_, View(fieldText), random_);
-        Text2->setText(QString::fromStdU16String(evaluator_->Shown()));
+        Text2->setText(ToQString(calculator_.Evaluate(Utf16View(fieldText)).text));
     } catch (const std::exception&) {
         // Only resource failures get here (expression errors end as texts in Text2): the
         // command then ends quietly and Text2 keeps what it showed; no slot may throw.
@@ -213,7 +203,7 @@ void frmEval::btnFunctions_Click() {
 }
 
 void frmEval::btnVariables_Click() {
-    if (!variablesWindow_) variablesWindow_ = new frmVariables(variables_, *store_, this);
+    if (!variablesWindow_) variablesWindow_ = new frmVariables(calculator_.Variables(), *store_, this);
     ShowToolWindowBelow(*this, *variablesWindow_);
 }
 
@@ -271,7 +261,7 @@ void frmEval::closeEvent(QCloseEvent* event) {
 void frmEval::Form_Unload() {
     if (saved_) return;
     saved_ = true;
-    const SaveReport report = SaveVariables(variables_, *store_);
+    const SaveReport report = SaveVariables(calculator_.Variables(), *store_);
     if (!report.storeProblem.isEmpty()) ShowStoreWriteProblem(this, report.storeProblem);
     // The tool windows end with the program without closing steps of their own, so the
     // Variables window does not save a second time.

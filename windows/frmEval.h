@@ -4,8 +4,8 @@
 
 #pragma once
 
+#include "Calculator.h"
 #include "EngineTypes.h"
-#include "RandomGenerator.h"
 #include "VariableStore.h"
 
 #include <QPointer>
@@ -20,13 +20,12 @@ class QPushButton;
 
 namespace sw {
 
-class Evaluator;
 class frmFunctions;
 class frmVariables;
 
 // The main window: the expression field, the result field, the Deg/Rad toggle and the
-// buttons for the Evaluate command and the tool windows. It owns the run's variables,
-// random generator, settings store and (from the first evaluation on) its Evaluator.
+// buttons for the Evaluate command and the tool windows, a face of the run's Calculator;
+// it owns that and the settings store.
 class frmEval : public QWidget {
     Q_OBJECT
 
@@ -42,8 +41,7 @@ public:
     // caret then); the caret ends after the text. The main window is not activated.
     void InsertIntoExpression(const QString& text);
 
-    AngleUnit CurrentAngleUnit() const;
-    UserVariables& Variables() { return variables_; }
+    UserVariables& Variables() { return calculator_.Variables(); }
     // The open tool windows, or nullptr.
     frmVariables* VariablesWindow() const;
     frmFunctions* FunctionsWindow() const;
@@ -76,10 +74,8 @@ private:
     QPushButton* btnVariables = nullptr;
     QPushButton* btnAbout = nullptr;
 
-    UserVariables variables_;
-    RandomGenerator random_;
+    Calculator calculator_;
     std::unique_ptr<SettingsStore> store_;
-    std::unique_ptr<Evaluator> evaluator_;
     QPointer<frmVariables> variablesWindow_;
     QPointer<frmFunctions> functionsWindow_;
 

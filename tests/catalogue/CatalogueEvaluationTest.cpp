@@ -3,9 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "CatalogueTables.h"
-#include "EvaluateCommand.h"
-#include "Evaluator.h"
-#include "RandomGenerator.h"
+#include "Calculator.h"
+#include "QtText.h"
 
 #include <gtest/gtest.h>
 
@@ -15,40 +14,27 @@
 namespace {
 
 // What the result field would show, for catalogue texts put into an empty expression.
-struct Calculator {
-    sw::UserVariables variables;
-    sw::RandomGenerator random{[] { return std::uint64_t{42}; }};
-    std::u16string shown;
-    sw::Evaluator evaluator{Context()};
-
-    sw::EvaluatorContext Context() {
-        sw::EvaluatorContext context;
-        context.variables = &variables;
-        context.clock = [] { return sw::LocalDateTime{2024, 2, 29, 5, 13, 45, 30, 49530.25}; };
-        context.random = &random;
-        return context;
-    }
+struct ResultField {
+    sw::Calculator calculator{{
+        .clock = [] { return sw::LocalDateTime{2024, 2, 29, 5, 13, 45, 30, 49530.25}; },
+        .seedSource = [] { return std::uint64_t{42}; },
+    }};
+    sw::EvaluateResult result;
 
     double Run(const QString& text) {
-        const double value =
-            sw::RunEvaluateCommand(evaluator,
-                                   std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
-                                                       static_cast<std::size_t>(text.size())),
-                                   random);
-        shown = evaluator.Shown();
-        return value;
+        result = calculator.Evaluate(sw::Utf16View(text));
+        return result.value;
     }
-    std::string Shown() const { return QString::fromStdU16String(shown).toStdString(); }
+    std::string Shown() const { return sw::ToQString(result.text).toStdString(); }
 };
 
 TEST(CatalogueEvaluation, EveryFunctionEntryWithAnArgumentIsKnownToTheEngine) {
-    Calculator calc;
+    ResultField calc;
     for (const QString& entry : sw::FunctionEntries()) {
         QString text = entry;
         text.replace(QStringLiteral("()"), QStringLiteral("(0.5)"));
-        calc.shown.clear();
         calc.Run(text);
-        EXPECT_FALSE(calc.shown.empty()) << text.toStdString();
+        EXPECT_FALSE(calc.result.text.empty()) << text.toStdString();
         EXPECT_NE(calc.Shown(), "Error: wrong syntax") << text.toStdString();
     }
 }
@@ -65,12 +51,12 @@ TEST(CatalogueEvaluation, EveryConstantEntryInsertsATextWorthItsValue) {
         4.8359767e14,   1.60217733e-19, 273.15,        1.4959787e11,   3.0856776e16,   2.71828182845905,
         3.14159265358979, 1.61803398874989,
     };
-    Calculator calc;
+    ResultField calc;
     const QStringList entries = sw::ConstantEntries();
     for (int position = 1; position <= sw::ConstantEntryCount; ++position) {
         const QString text = sw::ConstantInsertText(position, entries[position - 1]);
         const double value = calc.Run(text);
-        EXPECT_EQ(calc.evaluator.Error(), 0) << text.toStdString() << " shows " << calc.Shown();
+        EXPECT_EQ(calc.result.error, sw::EvalErrorCode::None) << text.toStdString() << " shows " << calc.Shown();
         EXPECT_EQ(value, expected[static_cast<std::size_t>(position - 1)]) << text.toStdString();
     }
 }

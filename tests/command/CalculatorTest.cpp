@@ -2,9 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "EvaluateCommand.h"
-#include "Evaluator.h"
-#include "RandomGenerator.h"
+#include "Calculator.h"
 
 #include <gtest/gtest.h>
 
@@ -16,61 +14,75 @@ namespace {
 
 std::string Utf8(std::u16string_view s) { return {s.begin(), s.end()}; } // test texts are ASCII
 
-class RunEvaluateCommandTest : public ::testing::Test {
+// A calculator whose clock reseeds take the values 1, 2, 3 ... and count them.
+class CalculatorTest : public ::testing::Test {
 protected:
-    RunEvaluateCommandTest()
-        : random_([] { return std::uint64_t{99}; }),
-          evaluator_(EvaluatorContext{
-              .variables = &variables_,
-              .clock = [] { return LocalDateTime{}; },
-              .random = &random_,
-              .decimalSeparator = u".",
-          }) {}
-
-    std::string Shown() const { return Utf8(evaluator_.Shown()); }
-
-    UserVariables variables_;
-    RandomGenerator random_;
-    Evaluator evaluator_;
+    Calculator calculator_{{
+        .clock = [] { return LocalDateTime{}; },
+        .seedSource = [this] { return ++clockSeeds_; },
+    }};
+    std::uint64_t clockSeeds_ = 0;
 };
 
-TEST_F(RunEvaluateCommandTest, ShowsWhatTheEngineMakesOfTheRewrittenFieldText) {
-    variables_.Set(u'a', 0.5);
-    variables_.Set(u'x', 3);
+TEST_F(CalculatorTest, ShowsWhatTheEngineMakesOfTheRewrittenFieldText) {
+    calculator_.Variables().Set(u'a', 0.5);
+    calculator_.Variables().Set(u'x', 3);
     struct Case {
         std::u16string_view field;
-        std::string shown;
+        EvalErrorCode error;
+        std::string text;
     };
     const std::vector<Case> cases = {
-        {u"2 * sin(30) + a", "1.5"},
-        {u"[1+2](3)", "9"},
-        {u"|-2|*|3|", "6"},
-        {u"1.5e+3", "1500"},
-        {u"x^2", "9"},
-        {u".5*2", "1"},
-        {u"2+", "Error: wrong syntax"},
-        {u"", "Error: wrong syntax"},
+        {u"2 * sin(30) + a", EvalErrorCode::None, "1.5"},
+        {u"[1+2](3)", EvalErrorCode::None, "9"},
+        {u"|-2|*|3|", EvalErrorCode::None, "6"},
+        {u"1.5e+3", EvalErrorCode::None, "1500"},
+        {u"x^2", EvalErrorCode::None, "9"},
+        {u".5*2", EvalErrorCode::None, "1"},
+        {u"2+", EvalErrorCode::ErrSyntax, "Error: wrong syntax"},
+        {u"", EvalErrorCode::ErrSyntax, "Error: wrong syntax"},
+        {u"1/0", EvalErrorCode::ErrArithmetic, "Error"},
     };
     for (const Case& c : cases) {
-        RunEvaluateCommand(evaluator_, c.field, random_);
-        EXPECT_EQ(Shown(), c.shown) << "field text: " << Utf8(c.field);
+        const EvaluateResult result = calculator_.Evaluate(c.field);
+        EXPECT_EQ(result.error, c.error) << "field text: " << Utf8(c.field);
+        EXPECT_EQ(Utf8(result.text), c.text) << "field text: " << Utf8(c.field);
     }
 }
 
-TEST_F(RunEvaluateCommandTest, ReturnsTheValueAndLeavesTheErrorStateInTheEvaluator) {
-    EXPECT_EQ(RunEvaluateCommand(evaluator_, u"2*3", random_), 6.0);
-    EXPECT_EQ(evaluator_.Error(), 0);
-    RunEvaluateCommand(evaluator_, u"1/0", random_);
-    EXPECT_NE(evaluator_.Error(), 0);
-    EXPECT_FALSE(evaluator_.Assigned());
+TEST_F(CalculatorTest, ReturnsTheValueAndLeavesTheErrorStateInTheEvaluator) {
+    EXPECT_EQ(calculator_.Evaluate(u"2*3").value, 6.0);
+    EXPECT_TRUE(calculator_.Engine().Assigned());
+    calculator_.Evaluate(u"1/0");
+    EXPECT_EQ(calculator_.Engine().ErrorCode(), EvalErrorCode::ErrArithmetic);
+    EXPECT_FALSE(calculator_.Engine().Assigned());
 }
 
-TEST_F(RunEvaluateCommandTest, ReadsTheAngleUnitAtEveryRun) {
-    RunEvaluateCommand(evaluator_, u"cos(180)", random_);
-    EXPECT_EQ(Shown(), "-1");
-    evaluator_.Context().angleUnit = AngleUnit::Radians;
-    RunEvaluateCommand(evaluator_, u"cos(pi)", random_);
-    EXPECT_EQ(Shown(), "-1");
+TEST_F(CalculatorTest, AngleUnitStartsAsDegreesAndHoldsUntilChanged) {
+    EXPECT_EQ(calculator_.GetAngleUnit(), AngleUnit::Degrees);
+    EXPECT_EQ(Utf8(calculator_.Evaluate(u"cos(180)").text), "-1");
+    calculator_.SetAngleUnit(AngleUnit::Radians);
+    EXPECT_EQ(Utf8(calculator_.Evaluate(u"cos(pi)").text), "-1");
+    EXPECT_EQ(Utf8(calculator_.Evaluate(u"arcsin(1)").text), "1.5707963267949");
+    calculator_.SetAngleUnit(AngleUnit::Degrees);
+    EXPECT_EQ(Utf8(calculator_.Evaluate(u"arcsin(1)").text), "90");
+}
+
+TEST_F(CalculatorTest, EachCommandReseedsFromTheClockAndADrawFollowsTheLastReseed) {
+    const std::uint64_t atStart = clockSeeds_;
+    calculator_.Evaluate(u"2+3");
+    EXPECT_EQ(clockSeeds_, atStart + 1); // the rewriting's reseed
+    EXPECT_EQ(Utf8(calculator_.Rewrite(u"rnd")), "RND(1)");
+    EXPECT_EQ(clockSeeds_, atStart + 2);
+
+    // RND reseeds once more: its number is the first of the sequence of that last seed.
+    const double drawn = calculator_.Evaluate(u"rnd").value;
+    EXPECT_EQ(clockSeeds_, atStart + 4);
+    RandomGenerator fromLastSeed([last = clockSeeds_] { return last; });
+    EXPECT_EQ(drawn, fromLastSeed.Next());
+    // A reseed without a draw leaves the current number: RAND(0) repeats it (a typed
+    // "rnd(0)" would become RND(1)*(0)).
+    EXPECT_EQ(calculator_.Evaluate(u"rand(0)").value, drawn);
 }
 
 } // namespace

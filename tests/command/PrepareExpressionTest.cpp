@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "EvaluateCommand.h"
+#include "PrepareExpression.h"
 #include "LiteralRewrite.h"
 #include "RewriteExamples.h"
 #include "RandomGenerator.h"

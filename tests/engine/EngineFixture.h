@@ -4,8 +4,7 @@
 
 #pragma once
 
-#include "Evaluator.h"
-#include "RandomGenerator.h"
+#include "Calculator.h"
 
 #include <ostream>
 #include <string>
@@ -20,14 +19,16 @@ namespace swtest {
 inline std::string Ascii(std::u16string_view s) { return std::string(s.begin(), s.end()); }
 inline std::u16string Utf16(std::string_view s) { return std::u16string(s.begin(), s.end()); }
 
-// An Evaluator with a fixed clock (Sunday 2024-03-17 13:45:30.25), a generator with a fixed
-// seed, user variables and a switchable angle unit.
+// The Evaluator of a calculator with a fixed clock (Sunday 2024-03-17 13:45:30.25), a
+// generator with a fixed seed, user variables and a switchable angle unit.
 struct EngineFixture {
-    sw::UserVariables variables;
     sw::LocalDateTime now{2024, 3, 17, 1, 13, 45, 30, 13 * 3600 + 45 * 60 + 30.25};
-    sw::RandomGenerator random{[] { return std::uint64_t{12345}; }};
-    sw::Evaluator evaluator{sw::EvaluatorContext{
-        sw::AngleUnit::Degrees, &variables, [this] { return now; }, &random, u"."}};
+    sw::Calculator calculator{{
+        .clock = [this] { return now; },
+        .seedSource = [] { return std::uint64_t{12345}; },
+    }};
+    sw::Evaluator& evaluator = calculator.Engine();
+    sw::UserVariables& variables = calculator.Variables();
     sw::AngleUnit& unit = evaluator.Context().angleUnit;
 
     // The text the result field shows after evaluating expr.

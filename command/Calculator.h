@@ -1,0 +1,58 @@
+// SPDX-FileCopyrightText: 2026 Sumwright team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "Clock.h"
+#include "EngineTypes.h"
+#include "Evaluator.h"
+#include "RandomGenerator.h"
+
+#include <string>
+#include <string_view>
+
+namespace sw {
+
+// What one Evaluate command gives back. `text` is what the result field shows: the value
+// by the number-to-text rule or the error text; it stays valid until the next command.
+struct EvaluateResult {
+    double value = 0.0; // meaningless unless error is None
+    EvalErrorCode error = EvalErrorCode::None;
+    std::u16string_view text;
+};
+
+struct CalculatorSetup {
+    Clock clock = SystemLocalTime;           // for the date and time functions
+    RandomGenerator::SeedSource seedSource;  // for the clock reseeds; empty: the system clock
+    std::u16string decimalSeparator = u"."; // of the shown value
+};
+
+// The calculator behind the main window and sumwright-eval: the run's one Evaluator, user
+// variables and random generator, and the angle unit, which starts as Degrees.
+class Calculator {
+public:
+    explicit Calculator(CalculatorSetup setup = {});
+    Calculator(const Calculator&) = delete; // the Evaluator points at the members
+    Calculator& operator=(const Calculator&) = delete;
+
+    // The Evaluate command: the field text upper-cased, rewritten by PrepareExpression and
+    // evaluated. Expression errors come back as codes and texts, never as exceptions.
+    EvaluateResult Evaluate(std::u16string_view fieldText);
+    // What the Evaluate command would hand to the engine; reseeds as the command does.
+    std::u16string Rewrite(std::u16string_view fieldText);
+
+    void SetAngleUnit(AngleUnit unit) { evaluator_.Context().angleUnit = unit; }
+    AngleUnit GetAngleUnit() const { return evaluator_.Context().angleUnit; }
+    UserVariables& Variables() { return variables_; }
+    RandomGenerator& Random() { return random_; }
+    // The engine alone, for callers that hand it texts already in its form.
+    Evaluator& Engine() { return evaluator_; }
+
+private:
+    UserVariables variables_;
+    RandomGenerator random_;
+    Evaluator evaluator_;
+};
+
+} // namespace sw
