@@ -122,6 +122,8 @@ private slots:
                                                "supports all common scientific, trigonometric, and date functions, "
                                                "as well as physical, chemical, and mathematical constants. ")));
         QCOMPARE(Control<QLabel>(about, "Label3")->text(), QStringLiteral("Programmed by"));
+        // The rights line names the holder and year of the copyright and the licence.
+        QCOMPARE(Control<QLabel>(about, "lblRights")->text(), QStringLiteral("\u00A9 2026 Sumwright team \u00B7 GPLv3+"));
         QCOMPARE(Control<QPushButton>(about, "cmdOK")->text(), QStringLiteral("OK"));
         QVERIFY(Control<QPushButton>(about, "cmdOK")->isDefault());
         QCOMPARE(Control<QPushButton>(about, "cmdSysInfo")->text(), QStringLiteral("&System Info\u2026"));

@@ -122,7 +122,7 @@ frmAbout::frmAbout(std::unique_ptr<SystemInfoPlatform> platform, QWidget* parent
     Picture1->setAccessibleDescription(QStringLiteral("A small calculator; it can be dragged as a picture"));
     Picture1->installEventFilter(this);
 
-    lblRights = MakeLabel(this, QStringLiteral("\u00A9 2026 Sumwright team"), LayoutFont("Arial", 6), 270, 2880);
+    lblRights = MakeLabel(this, QStringLiteral("\u00A9 2026 Sumwright team \u00B7 GPLv3+"), LayoutFont("Arial", 6), 270, 2880);
     lblRights->setObjectName(QStringLiteral("lblRights"));
     lblCity = MakeLabel(this, QStringLiteral("Calcbridge"), LayoutFont("Arial", 6, false, true), 3030, 2880);
     lblCity->setObjectName(QStringLiteral("lblCity"));
