@@ -4,6 +4,8 @@
 
 #include "frmEval.h"
 
+#include "Controls.h"
+#include "Keys.h"
 #include "MessageBoxes.h"
 #include "Pictures.h"
 #include "QtText.h"
@@ -31,26 +33,10 @@ namespace sw {
 
 namespace {
 
-template <class Control>
-Control* Place(Control* control, const char* name, const QRect& rect, const QString& accessibleName) {
-    control->setObjectName(QString::fromLatin1(name));
-    control->setGeometry(rect);
-    control->setAccessibleName(accessibleName);
-    return control;
-}
-
 CalculatorSetup ShownWithLocaleSeparator() {
     CalculatorSetup setup;
     setup.decimalSeparator = QLocale::system().decimalPoint().toStdU16String();
     return setup;
-}
-
-// A frame without a caption; its children are placed in its own coordinates.
-QGroupBox* Frame(QWidget* parent, const char* name, const QRect& rect) {
-    auto* frame = new QGroupBox(parent);
-    frame->setObjectName(QString::fromLatin1(name));
-    frame->setGeometry(rect);
-    return frame;
 }
 
 } // namespace
@@ -75,8 +61,23 @@ frmEval::~frmEval() {
 }
 
 void frmEval::BuildControls() {
-    Frame1 = Frame(this, "Frame1", TwipsRect(0, -90, 5985, 510));
-    Text1 = Place(new QLineEdit(Frame1), "Text1", TwipsRect(45, 135, 5895, 330), QStringLiteral("Expression"));
+    Frame1 = Frame(this, "Frame1", {0, -90, 5985, 510});
+    Text1 = Place(new QLineEdit(Frame1), "Text1", {45, 135, 5895, 330}, QStringLiteral("Expression"));
+    Frame2 = Frame(this, "Frame2", {0, 330, 5985, 510});
+    Text2 = Place(new QLineEdit(Frame2), "Text2", {45, 135, 4875, 330}, QStringLiteral("Result"));
+    optDegrees = Place(new QPushButton(QStringLiteral("Deg"), Frame2), "optDegrees", {4950, 135, 495, 330},
+                       QStringLiteral("Degrees"));
+    optRadians = Place(new QPushButton(QStringLiteral("Rad"), Frame2), "optRadians", {5445, 135, 495, 330},
+                       QStringLiteral("Radians"));
+    Frame3 = Frame(this, "Frame3", {0, 750, 5985, 525});
+    cmdEval = Place(new QPushButton(QStringLiteral("&Evaluate"), Frame3), "cmdEval", {45, 135, 1125, 345},
+                    QStringLiteral("Evaluate"));
+    btnFunctions = Place(new QPushButton(QStringLiteral("&Functions..."), Frame3), "btnFunctions",
+                         {3225, 135, 1125, 345}, QStringLiteral("Functions"));
+    btnVariables = Place(new QPushButton(QStringLiteral("&Variables..."), Frame3), "btnVariables",
+                         {4410, 135, 1125, 345}, QStringLiteral("Variables"));
+    btnAbout = Place(new QPushButton(Frame3), "btnAbout", {5595, 135, 345, 345}, QStringLiteral("About"));
+
     Text1->setAccessibleDescription(QStringLiteral("The expression to evaluate; Enter evaluates it"));
     Text1->setFont(FixedFieldFont());
     // No cut at QLineEdit's default 32,767: a longer paste must reach the command whole and
@@ -91,20 +92,12 @@ void frmEval::BuildControls() {
         lastSelectionLength_ = 0;
     });
 
-    Frame2 = Frame(this, "Frame2", TwipsRect(0, 330, 5985, 510));
-    Text2 = Place(new QLineEdit(Frame2), "Text2", TwipsRect(45, 135, 4875, 330), QStringLiteral("Result"));
     Text2->setAccessibleDescription(QStringLiteral("The value of the expression, or an error text"));
     Text2->setFont(FixedFieldFont());
     Text2->setReadOnly(true);
-    QPalette resultPalette = Text2->palette();
-    resultPalette.setColor(QPalette::Base, resultPalette.color(QPalette::Button));
-    Text2->setPalette(resultPalette);
+    UseButtonFaceBackground(*Text2);
 
-    optDegrees = Place(new QPushButton(QStringLiteral("Deg"), Frame2), "optDegrees",
-                       TwipsRect(4950, 135, 495, 330), QStringLiteral("Degrees"));
     optDegrees->setAccessibleDescription(QStringLiteral("Angle functions read and give angles in degrees"));
-    optRadians = Place(new QPushButton(QStringLiteral("Rad"), Frame2), "optRadians",
-                       TwipsRect(5445, 135, 495, 330), QStringLiteral("Radians"));
     optRadians->setAccessibleDescription(QStringLiteral("Angle functions read and give angles in radians"));
     angleGroup_ = new QButtonGroup(this);
     for (QPushButton* option : {optDegrees, optRadians}) {
@@ -115,23 +108,13 @@ void frmEval::BuildControls() {
     angleGroup_->setExclusive(true);
     optDegrees->setChecked(true);
 
-    Frame3 = Frame(this, "Frame3", TwipsRect(0, 750, 5985, 525));
-    cmdEval = Place(new QPushButton(QStringLiteral("&Evaluate"), Frame3), "cmdEval",
-                    TwipsRect(45, 135, 1125, 345), QStringLiteral("Evaluate"));
     cmdEval->setFont(LabelFont(true));
-    QPalette whiteFace = cmdEval->palette();
-    whiteFace.setColor(QPalette::Button, Qt::white);
-    cmdEval->setPalette(whiteFace);
+    UseWhiteFace(*cmdEval);
     cmdEval->setDefault(true);
-    btnFunctions = Place(new QPushButton(QStringLiteral("&Functions..."), Frame3), "btnFunctions",
-                         TwipsRect(3225, 135, 1125, 345), QStringLiteral("Functions"));
     btnFunctions->setAccessibleDescription(QStringLiteral("Opens the list of functions and constants"));
     btnFunctions->setFont(LabelFont());
-    btnVariables = Place(new QPushButton(QStringLiteral("&Variables..."), Frame3), "btnVariables",
-                         TwipsRect(4410, 135, 1125, 345), QStringLiteral("Variables"));
     btnVariables->setAccessibleDescription(QStringLiteral("Opens the user-defined variables"));
     btnVariables->setFont(LabelFont());
-    btnAbout = Place(new QPushButton(Frame3), "btnAbout", TwipsRect(5595, 135, 345, 345), QStringLiteral("About"));
     btnAbout->setAccessibleDescription(QStringLiteral("Shows the title and version of Sumwright"));
     btnAbout->setToolTip(QStringLiteral("About Sumwright"));
     btnAbout->setIcon(QIcon(AboutButtonPicture()));
@@ -195,8 +178,6 @@ void frmEval::cmdEval_Click() {
 void frmEval::btnFunctions_Click() {
     if (!functionsWindow_) {
         functionsWindow_ = new frmFunctions(this);
-        MakeToolWindow(*functionsWindow_);
-        functionsWindow_->setAttribute(Qt::WA_DeleteOnClose);
         connect(functionsWindow_, &frmFunctions::insertRequested, this, &frmEval::InsertIntoExpression);
     }
     ShowToolWindowBelow(*this, *functionsWindow_);
@@ -245,8 +226,7 @@ bool frmEval::eventFilter(QObject* watched, QEvent* event) {
 void frmEval::keyPressEvent(QKeyEvent* event) {
     // Enter that no control took (the fields and the Deg/Rad pair pass it on) presses
     // the default button, as in a dialog.
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+    if (IsPlainEnter(*event)) {
         cmdEval->click();
         return;
     }

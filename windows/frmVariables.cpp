@@ -4,7 +4,8 @@
 
 #include "frmVariables.h"
 
-#include "ListKeys.h"
+#include "Controls.h"
+#include "Keys.h"
 #include "MessageBoxes.h"
 #include "NumberToText.h"
 #include "ToolWindows.h"
@@ -37,11 +38,6 @@ QString InputErrorText(QChar letter) {
                           "\t- Exponential (12.345678E-5)");
 }
 
-bool IsPlainEnter(const QKeyEvent* event) {
-    return (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
-           (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-}
-
 } // namespace
 
 frmVariables::frmVariables(UserVariables& variables, SettingsStore& store, QWidget* parent)
@@ -52,51 +48,34 @@ frmVariables::frmVariables(UserVariables& variables, SettingsStore& store, QWidg
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(Px(2655), Px(4395));
 
-    Frame1 = new QGroupBox(QStringLiteral("Variables"), this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setFont(LabelFont(true));
-    Frame1->setGeometry(TwipsRect(0, 0, 2655, 4395));
+    Frame1 = Frame(this, "Frame1", {0, 0, 2655, 4395}, QStringLiteral("Variables"));
+    lstVariables = Place(new QListWidget(Frame1), "lstVariables", {240, 420, 2175, 2580}, QStringLiteral("Variables"));
+    Label1 = Place(new QLabel(QStringLiteral("Value assigned to the variable:"), Frame1), "Label1",
+                   {240, 3120, 2235, 210});
+    txtVariable = Place(new QLineEdit(Frame1), "txtVariable", {240, 3360, 2175, 315},
+                        QStringLiteral("Value assigned to the variable"));
+    btnAssign = Place(new QPushButton(QStringLiteral("&Assign"), Frame1), "btnAssign", {240, 3840, 1035, 345},
+                      QStringLiteral("Assign"));
+    btnClose = Place(new QPushButton(QStringLiteral("Close"), Frame1), "btnClose", {1380, 3840, 1035, 345},
+                     QStringLiteral("Close"));
 
-    lstVariables = new QListWidget(Frame1);
-    lstVariables->setObjectName(QStringLiteral("lstVariables"));
-    lstVariables->setAccessibleName(QStringLiteral("Variables"));
     lstVariables->setAccessibleDescription(QStringLiteral("Choose a variable to see and change its value"));
-    lstVariables->setGeometry(TwipsRect(240, 420, 2175, 2580));
     for (char letter : VariableLetters) lstVariables->addItem(QString(QLatin1Char(letter)));
     lstVariables->setSortingEnabled(true);
     SelectFirstEntryOnFirstArrow(*lstVariables);
 
-    Label1 = new QLabel(QStringLiteral("Value assigned to the variable:"), Frame1);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(TwipsRect(240, 3120, 2235, 210));
-
-    txtVariable = new QLineEdit(Frame1);
-    txtVariable->setObjectName(QStringLiteral("txtVariable"));
-    txtVariable->setAccessibleName(QStringLiteral("Value assigned to the variable"));
     txtVariable->setAccessibleDescription(
         QStringLiteral("A decimal number, a fraction such as 1/3, or exponential notation; Enter assigns it"));
-    txtVariable->setGeometry(TwipsRect(240, 3360, 2175, 315));
     // A value is read from the whole text: cut at QLineEdit's default 32,767 characters,
     // a long run of leading zeros would assign 0.
     txtVariable->setMaxLength(std::numeric_limits<int>::max());
     txtVariable->installEventFilter(this);
     Label1->setBuddy(txtVariable);
 
-    btnAssign = new QPushButton(QStringLiteral("&Assign"), Frame1);
-    btnAssign->setObjectName(QStringLiteral("btnAssign"));
-    btnAssign->setAccessibleName(QStringLiteral("Assign"));
     btnAssign->setAccessibleDescription(QStringLiteral("Gives the selected variable the typed value"));
-    btnAssign->setGeometry(TwipsRect(240, 3840, 1035, 345));
-    QPalette whiteFace = btnAssign->palette();
-    whiteFace.setColor(QPalette::Button, Qt::white);
-    btnAssign->setPalette(whiteFace);
+    UseWhiteFace(*btnAssign);
     btnAssign->setDefault(true);
-
-    btnClose = new QPushButton(QStringLiteral("Close"), Frame1);
-    btnClose->setObjectName(QStringLiteral("btnClose"));
-    btnClose->setAccessibleName(QStringLiteral("Close"));
     btnClose->setAccessibleDescription(QStringLiteral("Saves the variables and closes this window"));
-    btnClose->setGeometry(TwipsRect(1380, 3840, 1035, 345));
 
     for (QWidget* control : std::initializer_list<QWidget*>{lstVariables, Label1, txtVariable, btnAssign, btnClose})
         control->setFont(LabelFont());
@@ -167,7 +146,7 @@ void frmVariables::Form_Unload() {
 
 void frmVariables::keyPressEvent(QKeyEvent* event) {
     // The list and the value field pass Enter and Escape on to the window.
-    if (IsPlainEnter(event)) {
+    if (IsPlainEnter(*event)) {
         btnAssign->click();
         return;
     }

@@ -4,6 +4,7 @@
 
 #include "frmAbout.h"
 
+#include "Controls.h"
 #include "LinkLabel.h"
 #include "Pictures.h"
 #include "SystemInfo.h"
@@ -29,22 +30,20 @@ namespace {
 const QColor EmailBlue(0x00, 0x00, 0xFF);
 const QColor EmailRed(0xFF, 0x00, 0x00);
 
-QLabel* MakeLabel(QWidget* parent, const QString& text, const QFont& font, int x, int y) {
-    auto* label = new QLabel(text, parent);
-    label->setFont(font);
-    label->move(Px(x), Px(y));
-    label->adjustSize();
-    return label;
-}
-
-QFrame* MakeLine(QWidget* parent, const QColor& colour, int y, int height) {
-    auto* line = new QFrame(parent);
-    line->setGeometry(Px(105), y, Px(5790) - Px(105), height);
+// One of the two lines of the etched separator: a line of the box's width less its margins.
+QFrame* MakeLine(QWidget* parent, const QColor& colour, TwipsBox box) {
+    auto* line = Place(new QFrame(parent), "", box);
     line->setAutoFillBackground(true);
     QPalette palette = line->palette();
     palette.setColor(QPalette::Window, colour);
     line->setPalette(palette);
     return line;
+}
+
+// A label sized to its text.
+void SizeToText(QLabel* label, const QFont& font) {
+    label->setFont(font);
+    label->adjustSize();
 }
 
 } // namespace
@@ -57,87 +56,68 @@ frmAbout::frmAbout(std::unique_ptr<SystemInfoPlatform> platform, QWidget* parent
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint),
       platform_(std::move(platform)) {
+    setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("About Quellmont Sumwright"));
     setFixedSize(Px(5895), Px(3285));
     setModal(true);
 
     const QString title = QStringLiteral("Quellmont Sumwright");
-    picIcon = new QLabel(this);
-    picIcon->setObjectName(QStringLiteral("picIcon"));
-    picIcon->setGeometry(Px(270), Px(240), Px(480), Px(480));
+    picIcon = Place(new QLabel(this), "picIcon", {270, 240, 480, 480}, title);
+    lblTitle = Place(new QLabel(title, this), "lblTitle", TwipsAt{1080, 240});
+    lblVersion = Place(new QLabel(QStringLiteral("version " SW_VERSION), this), "lblVersion", TwipsAt{1080, 495});
+    lblDescription = Place(new QLabel(this), "lblDescription", {1080, 930, 4635, 1200});
+    // An etched separator: a grey line with a white line of width 2 just below it.
+    Line1[0] = MakeLine(this, QColor(0x80, 0x80, 0x80), {105, 2090, 5685, 15});
+    Line1[1] = MakeLine(this, Qt::white, {105, 2100, 5685, 30});
+    lblDisclaimer = Place(new QLabel(this), "lblDisclaimer", {285, 2265, 3870, 465});
+    cmdOK = Place(new QPushButton(QStringLiteral("OK"), this), "cmdOK", {4275, 2265, 1260, 345});
+    cmdSysInfo = Place(new QPushButton(QStringLiteral("&System Info\u2026"), this), "cmdSysInfo", {4290, 2715, 1245, 345});
+    Picture1 = Place(new QLabel(this), "Picture1", {2220, 2820, 480, 480}, QStringLiteral("Sumwright emblem"));
+    lblRights = Place(new QLabel(QStringLiteral("\u00A9 2026 Sumwright team \u00B7 GPLv3+"), this), "lblRights", TwipsAt{270, 2880});
+    lblCity = Place(new QLabel(QStringLiteral("Calcbridge"), this), "lblCity", TwipsAt{3030, 2880});
+    Label3 = Place(new QLabel(QStringLiteral("Programmed by"), this), "Label3", TwipsAt{270, 3060});
+    lblEmail = Place(new LinkLabel(QStringLiteral("Sumwright team"), this), "lblEmail", TwipsAt{1125, 3060});
+
     picIcon->setPixmap(ProgramIcon().pixmap(QSize(Px(480), Px(480)), devicePixelRatio()));
     picIcon->setToolTip(title);
-    picIcon->setAccessibleName(title);
     picIcon->setAccessibleDescription(QStringLiteral("Program icon"));
+    SizeToText(lblTitle, LayoutFont("Verdana", 8.25, true));
+    SizeToText(lblVersion, LayoutFont("Verdana", 6.75, false, true));
 
-    lblTitle = MakeLabel(this, title, LayoutFont("Verdana", 8.25, true), 1080, 240);
-    lblTitle->setObjectName(QStringLiteral("lblTitle"));
-    lblVersion = MakeLabel(this, QStringLiteral("version " SW_VERSION), LayoutFont("Verdana", 6.75, false, true), 1080, 495);
-    lblVersion->setObjectName(QStringLiteral("lblVersion"));
-
-    lblDescription = new QLabel(
+    lblDescription->setText(
         QStringLiteral("Use Sumwright to evaluate any mathematical expression.        It supports all common "
                        "scientific, trigonometric, and date functions, as well as physical, chemical, and "
-                       "mathematical constants. Its expression engine was written by the Sumwright team."),
-        this);
-    lblDescription->setObjectName(QStringLiteral("lblDescription"));
+                       "mathematical constants. Its expression engine was written by the Sumwright team."));
+    lblDisclaimer->setText(QStringLiteral("The Sumwright team accepts no responsibility for the installed "
+                                          "software or for any use made of its results."));
     lblDescription->setFont(LayoutFont("Verdana", 6.75));
-    lblDescription->setWordWrap(true);
-    lblDescription->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblDescription->setGeometry(Px(1080), Px(930), Px(4635), Px(1200));
-
-    // An etched separator: a grey line with a white line of width 2 just below it.
-    Line1[0] = MakeLine(this, QColor(0x80, 0x80, 0x80), Px(2090), 1);
-    Line1[1] = MakeLine(this, Qt::white, Px(2090) + 1, 2);
-
-    lblDisclaimer = new QLabel(QStringLiteral("The Sumwright team accepts no responsibility for the installed "
-                                              "software or for any use made of its results."),
-                               this);
-    lblDisclaimer->setObjectName(QStringLiteral("lblDisclaimer"));
     lblDisclaimer->setFont(LayoutFont("Arial", 6));
-    lblDisclaimer->setWordWrap(true);
-    lblDisclaimer->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblDisclaimer->setGeometry(Px(285), Px(2265), Px(3870), Px(465));
+    for (QLabel* label : {lblDescription, lblDisclaimer}) {
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
 
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setFont(LayoutFont("Arial", 8.25, true));
-    cmdOK->setGeometry(Px(4275), Px(2265), Px(1260), Px(345));
     cmdOK->setDefault(true);
     cmdOK->setAccessibleDescription(QStringLiteral("Closes the About box"));
-
-    cmdSysInfo = new QPushButton(QStringLiteral("&System Info\u2026"), this);
-    cmdSysInfo->setObjectName(QStringLiteral("cmdSysInfo"));
     cmdSysInfo->setFont(LayoutFont("Arial", 8.25));
-    cmdSysInfo->setGeometry(Px(4290), Px(2715), Px(1245), Px(345));
     // With the focus, System Info takes Enter; elsewhere OK stays the default.
     cmdSysInfo->setAutoDefault(true);
     cmdSysInfo->setAccessibleDescription(QStringLiteral("Starts the system information tool"));
 
-    Picture1 = new QLabel(this);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->setGeometry(Px(2220), Px(2820), Px(480), Px(480));
     Picture1->setPixmap(AboutEmblemPicture());
-    Picture1->setAccessibleName(QStringLiteral("Sumwright emblem"));
     Picture1->setAccessibleDescription(QStringLiteral("A small calculator; it can be dragged as a picture"));
     Picture1->installEventFilter(this);
 
-    lblRights = MakeLabel(this, QStringLiteral("\u00A9 2026 Sumwright team \u00B7 GPLv3+"), LayoutFont("Arial", 6), 270, 2880);
-    lblRights->setObjectName(QStringLiteral("lblRights"));
-    lblCity = MakeLabel(this, QStringLiteral("Calcbridge"), LayoutFont("Arial", 6, false, true), 3030, 2880);
-    lblCity->setObjectName(QStringLiteral("lblCity"));
-    Label3 = MakeLabel(this, QStringLiteral("Programmed by"), LayoutFont("Arial", 6), 270, 3060);
-    Label3->setObjectName(QStringLiteral("Label3"));
+    SizeToText(lblRights, LayoutFont("Arial", 6));
+    SizeToText(lblCity, LayoutFont("Arial", 6, false, true));
+    SizeToText(Label3, LayoutFont("Arial", 6));
 
-    lblEmail = new LinkLabel(QStringLiteral("Sumwright team"), this);
-    lblEmail->setObjectName(QStringLiteral("lblEmail"));
     QFont emailFont = LayoutFont("Arial", 6);
     emailFont.setUnderline(true);
-    lblEmail->setFont(emailFont);
     // "Programmed by" reaches right up to the name; a small indent keeps the two apart.
     lblEmail->setContentsMargins(3, 0, 0, 0);
-    lblEmail->move(Px(1125), Px(3060));
-    lblEmail->adjustSize();
+    SizeToText(lblEmail, emailFont);
     lblEmail->setToolTip(QStringLiteral("E-mail Author"));
     lblEmail->setAccessibleDescription(QStringLiteral("E-mail Author"));
     lblEmail->setCursor(Qt::UpArrowCursor);

@@ -45,19 +45,19 @@ private:
     void SetEmailColour(const QColor& colour);
 
     std::unique_ptr<SystemInfoPlatform> platform_;
-    QLabel* picIcon;
-    QLabel* lblTitle;
-    QLabel* lblVersion;
-    QLabel* lblDescription;
-    QFrame* Line1[2];
-    QLabel* lblDisclaimer;
-    QPushButton* cmdOK;
-    QPushButton* cmdSysInfo;
-    QLabel* Picture1;
-    QLabel* lblRights;
-    QLabel* lblCity;
-    QLabel* Label3;
-    LinkLabel* lblEmail;
+    QLabel* picIcon = nullptr;
+    QLabel* lblTitle = nullptr;
+    QLabel* lblVersion = nullptr;
+    QLabel* lblDescription = nullptr;
+    QFrame* Line1[2] = {};
+    QLabel* lblDisclaimer = nullptr;
+    QPushButton* cmdOK = nullptr;
+    QPushButton* cmdSysInfo = nullptr;
+    QLabel* Picture1 = nullptr;
+    QLabel* lblRights = nullptr;
+    QLabel* lblCity = nullptr;
+    QLabel* Label3 = nullptr;
+    LinkLabel* lblEmail = nullptr;
     QPoint dragStart_;
 };
 

@@ -5,7 +5,9 @@
 #include "frmFunctions.h"
 
 #include "CatalogueTables.h"
-#include "ListKeys.h"
+#include "Controls.h"
+#include "Keys.h"
+#include "ToolWindows.h"
 #include "Twips.h"
 #include "WindowFonts.h"
 
@@ -38,15 +40,13 @@ protected:
     void startDrag(Qt::DropActions) override { QListWidget::startDrag(Qt::CopyAction); }
 };
 
-QListWidget* MakeList(QWidget* parent, const QString& name, const QString& description) {
+QListWidget* MakeList(QWidget* parent) {
     auto* list = new CatalogueList(parent);
     list->setFont(LabelFont());
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setDragEnabled(true);
     list->setDragDropMode(QAbstractItemView::DragOnly);
     list->setDefaultDropAction(Qt::CopyAction);
-    list->setAccessibleName(name);
-    list->setAccessibleDescription(description);
     return list;
 }
 
@@ -55,11 +55,7 @@ QPushButton* MakeButton(QWidget* parent, const QString& text, bool whiteFace) {
     button->setFont(LabelFont());
     // No default button, but a button with the focus takes Enter.
     button->setAutoDefault(true);
-    if (whiteFace) {
-        QPalette palette = button->palette();
-        palette.setColor(QPalette::Button, Qt::white);
-        button->setPalette(palette);
-    }
+    if (whiteFace) UseWhiteFace(*button);
     return button;
 }
 
@@ -79,73 +75,44 @@ void FitToFrame(QLabel* label) {
 
 } // namespace
 
-frmFunctions::frmFunctions(QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint) {
+frmFunctions::frmFunctions(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("frmFunctions"));
+    MakeToolWindow(*this);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Available Functions and Constants"));
     setFixedSize(Px(7020), Px(3915));
 
-    Frame1 = new QGroupBox(QStringLiteral("Functions"), this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setFont(LabelFont(true));
-    Frame1->setGeometry(0, 0, Px(2655), Px(3915));
+    Frame1 = Frame(this, "Frame1", {0, 0, 2655, 3915}, QStringLiteral("Functions"));
+    lblFunction = Place(new QLabel(QStringLiteral("Select a function:"), Frame1), "lblFunction", {240, 360, 1620, 210});
+    lstFunctions = Place(MakeList(Frame1), "lstFunctions", {240, 660, 2175, 2580}, QStringLiteral("Functions"));
+    btnCopy1 = Place(MakeButton(Frame1, QStringLiteral("Use &Function"), true), "btnCopy1", {240, 3360, 1125, 345});
+    Frame2 = Frame(this, "Frame2", {2670, 0, 4335, 3915}, QStringLiteral("Constants"));
+    lblConstant = Place(new QLabel(QStringLiteral("Select a constant:"), Frame2), "lblConstant", {240, 360, 1305, 210});
+    txtConstants = Place(new QLineEdit(Frame2), "txtConstants", {240, 360, 3855, 285},
+                         QStringLiteral("Value of the selected constant"));
+    lstConstants = Place(MakeList(Frame2), "lstConstants", {240, 660, 3870, 2580}, QStringLiteral("Constants"));
+    btnCopy2 = Place(MakeButton(Frame2, QStringLiteral("Use &Constant"), true), "btnCopy2", {240, 3360, 1125, 345});
+    btnClose = Place(MakeButton(Frame2, QStringLiteral("Close"), false), "btnClose", {3075, 3360, 1035, 345});
 
-    lblFunction = new QLabel(QStringLiteral("Select a function:"), Frame1);
-    lblFunction->setObjectName(QStringLiteral("lblFunction"));
-    lblFunction->setFont(LabelFont());
-    lblFunction->move(Px(240), Px(360));
-    lblFunction->adjustSize();
-
-    lstFunctions = MakeList(Frame1, QStringLiteral("Functions"),
-                            QStringLiteral("Enter or a double-click puts the selected function into the expression"));
-    lstFunctions->setObjectName(QStringLiteral("lstFunctions"));
-    lstFunctions->setGeometry(Px(240), Px(660), Px(2175), Px(2580));
-
-    btnCopy1 = MakeButton(Frame1, QStringLiteral("Use &Function"), true);
-    btnCopy1->setObjectName(QStringLiteral("btnCopy1"));
-    btnCopy1->setGeometry(Px(240), Px(3360), Px(1125), Px(345));
+    // The prompts are sized to their texts.
+    for (QLabel* label : {lblFunction, lblConstant}) {
+        label->setFont(LabelFont());
+        label->adjustSize();
+    }
+    lstFunctions->setAccessibleDescription(
+        QStringLiteral("Enter or a double-click puts the selected function into the expression"));
     btnCopy1->setAccessibleDescription(QStringLiteral("Puts the selected function into the expression"));
-
-    Frame2 = new QGroupBox(QStringLiteral("Constants"), this);
-    Frame2->setObjectName(QStringLiteral("Frame2"));
-    Frame2->setFont(LabelFont(true));
-    Frame2->setGeometry(Px(2670), 0, Px(4335), Px(3915));
-
-    lblConstant = new QLabel(QStringLiteral("Select a constant:"), Frame2);
-    lblConstant->setObjectName(QStringLiteral("lblConstant"));
-    lblConstant->setFont(LabelFont());
-    lblConstant->move(Px(240), Px(360));
-    lblConstant->adjustSize();
-
     // Looks like a label but lets its text be selected, copied and dragged.
-    txtConstants = new QLineEdit(Frame2);
-    txtConstants->setObjectName(QStringLiteral("txtConstants"));
     txtConstants->setFont(LabelFont());
-    txtConstants->setGeometry(Px(240), Px(360), Px(3855), Px(285));
     txtConstants->setReadOnly(true);
     txtConstants->setFrame(false);
     txtConstants->setDragEnabled(true);
     txtConstants->setTextMargins(0, 0, 0, 0);
-    QPalette valuePalette = txtConstants->palette();
-    valuePalette.setColor(QPalette::Base, valuePalette.color(QPalette::Button));
-    txtConstants->setPalette(valuePalette);
-    txtConstants->setAccessibleName(QStringLiteral("Value of the selected constant"));
+    UseButtonFaceBackground(*txtConstants);
     txtConstants->hide();
-
-    lstConstants = MakeList(Frame2, QStringLiteral("Constants"),
-                            QStringLiteral("Enter or a double-click puts the selected constant into the expression"));
-    lstConstants->setObjectName(QStringLiteral("lstConstants"));
-    lstConstants->setGeometry(Px(240), Px(660), Px(3870), Px(2580));
-
-    btnCopy2 = MakeButton(Frame2, QStringLiteral("Use &Constant"), true);
-    btnCopy2->setObjectName(QStringLiteral("btnCopy2"));
-    btnCopy2->setGeometry(Px(240), Px(3360), Px(1125), Px(345));
+    lstConstants->setAccessibleDescription(
+        QStringLiteral("Enter or a double-click puts the selected constant into the expression"));
     btnCopy2->setAccessibleDescription(QStringLiteral("Puts the selected constant into the expression"));
-
-    btnClose = MakeButton(Frame2, QStringLiteral("Close"), false);
-    btnClose->setObjectName(QStringLiteral("btnClose"));
-    btnClose->setGeometry(Px(3075), Px(3360), Px(1035), Px(345));
     btnClose->setAccessibleDescription(QStringLiteral("Closes this window"));
 
     setTabOrder(lstFunctions, btnCopy1);
@@ -193,8 +160,7 @@ void frmFunctions::Form_KeyDown(QKeyEvent* event) {
 // Enter in a list is its Use command; every other key keeps the list's own handling.
 bool frmFunctions::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        if (IsEnter(*static_cast<QKeyEvent*>(event))) {
             if (watched == lstFunctions) {
                 btnCopy1_Click();
                 return true;

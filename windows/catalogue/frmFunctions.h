@@ -39,16 +39,16 @@ private:
     void btnCopy2_Click();
     void btnClose_Click();
 
-    QGroupBox* Frame1;
-    QLabel* lblFunction;
-    QListWidget* lstFunctions;
-    QPushButton* btnCopy1;
-    QGroupBox* Frame2;
-    QLabel* lblConstant;
-    QLineEdit* txtConstants;
-    QListWidget* lstConstants;
-    QPushButton* btnCopy2;
-    QPushButton* btnClose;
+    QGroupBox* Frame1 = nullptr;
+    QLabel* lblFunction = nullptr;
+    QListWidget* lstFunctions = nullptr;
+    QPushButton* btnCopy1 = nullptr;
+    QGroupBox* Frame2 = nullptr;
+    QLabel* lblConstant = nullptr;
+    QLineEdit* txtConstants = nullptr;
+    QListWidget* lstConstants = nullptr;
+    QPushButton* btnCopy2 = nullptr;
+    QPushButton* btnClose = nullptr;
 };
 
 } // namespace sw

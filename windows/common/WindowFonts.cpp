@@ -17,7 +17,7 @@ QFont FixedFieldFont() {
 
 QFont LayoutFont(const char* family, qreal points, bool bold, bool italic) {
     // Qt does not follow fontconfig's metric aliases, so name the look-alikes itself:
-    // captions are laid out for the original widths, and a wider sans clips them.
+    // the captions fit the widths of Arial and Verdana, and a wider sans clips them.
     QFont font;
     if (qstrcmp(family, "Verdana") == 0)
         font.setFamilies(QStringList{QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"), QStringLiteral("Bitstream Vera Sans")});

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ListKeys.h"
+#include "Keys.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -30,6 +30,12 @@ protected:
 };
 
 } // namespace
+
+bool IsEnter(const QKeyEvent& event) { return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter; }
+
+bool IsPlainEnter(const QKeyEvent& event) {
+    return IsEnter(event) && (event.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
 
 void SelectFirstEntryOnFirstArrow(QListWidget& list) { list.installEventFilter(new FirstArrowFilter(&list)); }
 

@@ -1,0 +1,53 @@
+// SPDX-FileCopyrightText: 2026 Sumwright team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QString>
+
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+namespace sw {
+
+// A control's place in its parent, in twips.
+struct TwipsBox {
+    int left, top, width, height;
+};
+// The top-left corner only, for a label sized to its text.
+struct TwipsAt {
+    int left, top;
+};
+
+// Names the control, puts it at its place and gives it the name a screen reader announces
+// (when accessibleName is empty, Qt's own: a button's or a label's text).
+void PlaceControl(QWidget& control, const char* name, TwipsBox box, const QString& accessibleName);
+void PlaceControl(QWidget& control, const char* name, TwipsAt at, const QString& accessibleName);
+
+// The same, returning the control, so that a window's layout reads as a table:
+//     Text1 = Place(new QLineEdit(Frame1), "Text1", {45, 135, 5895, 330}, name);
+template <class Control>
+Control* Place(Control* control, const char* name, TwipsBox box, const QString& accessibleName = {}) {
+    PlaceControl(*control, name, box, accessibleName);
+    return control;
+}
+template <class Control>
+Control* Place(Control* control, const char* name, TwipsAt at, const QString& accessibleName = {}) {
+    PlaceControl(*control, name, at, accessibleName);
+    return control;
+}
+
+// A frame at its place; with a caption in the layout's bold caption font.
+QGroupBox* Frame(QWidget* parent, const char* name, TwipsBox box, const QString& caption = {});
+
+// The white face of a window's main button, with black text: the text colour of the
+// palette in use (white in a dark one) would vanish on it.
+void UseWhiteFace(QPushButton& button);
+// A field that looks like part of the window: its background is the button face, and its
+// text the colour that goes with that face.
+void UseButtonFaceBackground(QLineEdit& field);
+
+} // namespace sw
