@@ -4,6 +4,10 @@
 
 #include "DisplayChoice.h"
 
+#include <QApplication>
+
+#include <cstdio>
+
 namespace sw {
 
 DisplayChoice ChooseDisplay(const QByteArray& qpaPlatform, const QByteArray& display,
@@ -12,6 +16,35 @@ DisplayChoice ChooseDisplay(const QByteArray& qpaPlatform, const QByteArray& dis
     if (display.isEmpty() && waylandDisplay.isEmpty()) return DisplayChoice::NoDisplay;
     if (!waylandDisplay.isEmpty() && !display.isEmpty()) return DisplayChoice::XWayland;
     return DisplayChoice::AsIs;
+}
+
+std::unique_ptr<QApplication> CreateApplication(int& argc, char** argv) {
+    static constexpr char Platform[] = "QT_QPA_PLATFORM";
+    std::unique_ptr<QApplication> app;
+    switch (ChooseDisplay(qgetenv(Platform), qgetenv("DISPLAY"), qgetenv("WAYLAND_DISPLAY"))) {
+    case DisplayChoice::NoDisplay:
+        std::fputs("sumwright: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set).\n"
+                   "To run it without a display, start it under Xvfb:\n"
+                   "    xvfb-run -a sumwright\n",
+                   stderr);
+        return nullptr;
+    case DisplayChoice::XWayland: {
+        // Qt reads the platform only while the application is created.
+        const bool wasSet = qEnvironmentVariableIsSet(Platform);
+        qputenv(Platform, "xcb");
+        app = std::make_unique<QApplication>(argc, argv);
+        if (wasSet)
+            qputenv(Platform, QByteArray()); // it was set, and empty
+        else
+            qunsetenv(Platform);
+        break;
+    }
+    case DisplayChoice::AsIs:
+        app = std::make_unique<QApplication>(argc, argv);
+        break;
+    }
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.sumwright.Sumwright"));
+    return app;
 }
 
 } // namespace sw

@@ -6,6 +6,10 @@
 
 #include <QByteArray>
 
+#include <memory>
+
+class QApplication;
+
 namespace sw {
 
 enum class DisplayChoice {
@@ -17,5 +21,11 @@ enum class DisplayChoice {
 // From the values of QT_QPA_PLATFORM, DISPLAY and WAYLAND_DISPLAY (empty when unset).
 DisplayChoice ChooseDisplay(const QByteArray& qpaPlatform, const QByteArray& display,
                             const QByteArray& waylandDisplay);
+
+// Creates the program's application on the platform ChooseDisplay picks for this session.
+// The process environment afterwards is the one the user started the program with, so the
+// programs it starts inherit no platform it chose for itself. Null when there is no
+// display, after saying so and how to use Xvfb on standard error.
+std::unique_ptr<QApplication> CreateApplication(int& argc, char** argv);
 
 } // namespace sw

@@ -48,7 +48,7 @@ frmEval::frmEval(std::unique_ptr<SettingsStore> store, QWidget* parent)
       store_(store ? std::move(store) : OpenUserSettingsStore()) {
     setObjectName(QStringLiteral("frmEval"));
     setWindowTitle(QStringLiteral("Sumwright - Expression Calculator"));
-    setWindowIcon(ProgramIcon());
+    SetProgramIcon(this);
     setFixedSize(Px(5985), Px(1275));
     BuildControls();
     Form_Load();

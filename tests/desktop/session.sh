@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Sumwright team
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# session.sh MODE TEST: runs the session test program TEST on a display server of its own,
+# with a private XDG_RUNTIME_DIR:
+#   xwayland  weston's headless backend with Xwayland; the program picks XWayland itself
+#   wayland   weston's headless backend, QT_QPA_PLATFORM=wayland
+#   x11       Xvfb, with WAYLAND_DISPLAY set as in a Wayland session; the program picks xcb
+# Exits 77 (the test counts as skipped) when the server cannot start here.
+set -euo pipefail
+mode=$1
+test=$2
+
+runtime=$(mktemp -d "${TMPDIR:-/tmp}/sumwright-session.XXXXXX")
+chmod 700 "$runtime"
+server=""
+cleanup() {
+    if [ -n "$server" ]; then
+        kill "$server" 2>/dev/null || true
+        wait "$server" 2>/dev/null || true
+    fi
+    rm -rf "$runtime"
+}
+trap cleanup EXIT
+skip() {
+    echo "SKIPPED: $*"
+    exit 77
+}
+# Waits up to 10 s for the command to succeed while the server runs.
+wait_for() {
+    for _ in $(seq 200); do
+        "$@" && return 0
+        kill -0 "$server" 2>/dev/null || return 1
+        sleep 0.05
+    done
+    return 1
+}
+
+export XDG_RUNTIME_DIR=$runtime
+unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
+
+case $mode in
+xwayland | wayland)
+    command -v weston >/dev/null || skip "weston is not installed"
+    log=$runtime/weston.log
+    args=(--backend=headless-backend.so --socket=wayland-sw --no-config --idle-time=0
+        --width=1280 --height=1024 --log="$log")
+    if [ "$mode" = xwayland ]; then
+        command -v Xwayland >/dev/null || skip "Xwayland is not installed"
+        args+=(--xwayland)
+    fi
+    weston "${args[@]}" >"$runtime/weston.out" 2>&1 &
+    server=$!
+    wait_for test -S "$runtime/wayland-sw" ||
+        skip "weston could not start: $(cat "$log" "$runtime/weston.out" 2>/dev/null | tail -n 3 | tr '\n' ' ')"
+    export WAYLAND_DISPLAY=wayland-sw
+    if [ "$mode" = xwayland ]; then
+        wait_for grep -q "xserver listening on display" "$log" ||
+            skip "weston started without Xwayland: $(tail -n 3 "$log" | tr '\n' ' ')"
+        DISPLAY=$(grep -o "xserver listening on display :[0-9]*" "$log" | head -n 1 | grep -o ":[0-9]*")
+        export DISPLAY SW_EXPECT_PLATFORM=xcb
+    else
+        export QT_QPA_PLATFORM=wayland SW_EXPECT_PLATFORM=wayland
+    fi
+    ;;
+x11)
+    command -v Xvfb >/dev/null || skip "Xvfb is not installed"
+    exec 3>"$runtime/display"
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$runtime/xvfb.log" 2>&1 &
+    server=$!
+    wait_for test -s "$runtime/display" || skip "Xvfb could not start: $(tail -n 3 "$runtime/xvfb.log" | tr '\n' ' ')"
+    DISPLAY=:$(head -n 1 "$runtime/display")
+    # Only the name matters: a program that picks xcb never connects to it.
+    export DISPLAY WAYLAND_DISPLAY=wayland-sw SW_EXPECT_PLATFORM=xcb
+    ;;
+*)
+    echo "session.sh: unknown mode $mode" >&2
+    exit 2
+    ;;
+esac
+
+"$test"
