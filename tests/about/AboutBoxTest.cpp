@@ -2,6 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "BoxPresser.h"
 #include "GuiTestMain.h"
 #include "SystemInfo.h"
 #include "frmAbout.h"
@@ -43,28 +44,6 @@ public:
     }
 };
 
-// Notes the text of every message box that opens while it lives and presses its OK.
-class BoxWatcher : public QObject {
-public:
-    QStringList texts;
-    QList<int> buttonCounts;
-
-    BoxWatcher() {
-        connect(&timer_, &QTimer::timeout, this, &BoxWatcher::Check);
-        timer_.start(0);
-    }
-
-private:
-    void Check() {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible()) return;
-        texts << box->text();
-        buttonCounts << static_cast<int>(box->buttons().size());
-        box->button(QMessageBox::Ok)->click();
-    }
-    QTimer timer_;
-};
-
 template <typename T>
 T* Control(const QWidget& window, const char* name) {
     T* control = window.findChild<T*>(QString::fromLatin1(name));
@@ -91,7 +70,7 @@ private:
     struct SysInfoRun {
         QStringList started;
         QStringList messages;
-        QList<int> buttonCounts;
+        QList<qsizetype> buttonCounts;
     };
     SysInfoRun PressSysInfo(const std::function<void(FakeSystemInfo&)>& arrange) {
         SysInfoRun run;
@@ -99,10 +78,10 @@ private:
         arrange(*platform);
         sw::frmAbout about(std::move(platform));
         about.show();
-        BoxWatcher watcher;
+        BoxPresser presser;
         QTest::mouseClick(Control<QPushButton>(about, "cmdSysInfo"), Qt::LeftButton);
-        run.messages = watcher.texts;
-        run.buttonCounts = watcher.buttonCounts;
+        run.messages = presser.Texts();
+        for (const BoxPresser::Seen& box : presser.seen) run.buttonCounts << box.buttons;
         if (!about.isVisible()) qFatal("the About box closed");
         return run;
     }
@@ -214,7 +193,7 @@ private slots:
         });
         QVERIFY(run.started.isEmpty());
         QCOMPARE(run.messages, QStringList{Unavailable});
-        QCOMPARE(run.buttonCounts, QList<int>{1});
+        QCOMPARE(run.buttonCounts, QList<qsizetype>{1});
     }
 
     void sysInfoReportsUnavailableWhenNeitherLocationIsThere() {
@@ -295,6 +274,6 @@ private slots:
     }
 };
 
-int main(int argc, char** argv) { return RunGuiTest<AboutBoxTest>(argc, argv); }
+SW_GUI_TEST_MAIN(AboutBoxTest)
 
 #include "AboutBoxTest.moc"

@@ -75,6 +75,6 @@ private slots:
     }
 };
 
-int main(int argc, char** argv) { return RunGuiTest<PicturesTest>(argc, argv); }
+SW_GUI_TEST_MAIN(PicturesTest)
 
 #include "PicturesTest.moc"

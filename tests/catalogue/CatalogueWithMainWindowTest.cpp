@@ -158,6 +158,6 @@ private slots:
     }
 };
 
-int main(int argc, char** argv) { return RunGuiTest<CatalogueWithMainWindowTest>(argc, argv); }
+SW_GUI_TEST_MAIN(CatalogueWithMainWindowTest)
 
 #include "CatalogueWithMainWindowTest.moc"

@@ -297,6 +297,6 @@ private slots:
     }
 };
 
-int main(int argc, char** argv) { return RunGuiTest<CatalogueWindowTest>(argc, argv); }
+SW_GUI_TEST_MAIN(CatalogueWindowTest)
 
 #include "frmFunctionsTest.moc"

@@ -6,6 +6,7 @@
 #include "FakeStore.h"
 #include "frmEval.h"
 #include "frmVariables.h"
+#include "GuiTestMain.h"
 
 #include <QClipboard>
 #include <QLineEdit>
@@ -204,5 +205,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(PastedTextTest)
+SW_GUI_TEST_MAIN(PastedTextTest)
 #include "PastedTextTest.moc"

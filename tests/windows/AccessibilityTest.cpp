@@ -5,6 +5,7 @@
 #include "FakeStore.h"
 #include "frmEval.h"
 #include "frmVariables.h"
+#include "GuiTestMain.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -85,5 +86,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(AccessibilityTest)
+SW_GUI_TEST_MAIN(AccessibilityTest)
 #include "AccessibilityTest.moc"

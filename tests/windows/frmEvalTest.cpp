@@ -9,6 +9,7 @@
 #include "frmEval.h"
 #include "frmFunctions.h"
 #include "frmVariables.h"
+#include "GuiTestMain.h"
 
 #include <QClipboard>
 #include <QLineEdit>
@@ -318,7 +319,7 @@ private slots:
     }
 
     void variablesComeBackFromTheUserStoreAtTheNextStart() {
-        // CTest points XDG_CONFIG_HOME at a folder of the build; never the user's settings.
+        // XDG_CONFIG_HOME is the run's own temporary folder (RunGuiTest), never the user's.
         QVERIFY(qEnvironmentVariableIsSet("XDG_CONFIG_HOME"));
         const QString file = qEnvironmentVariable("XDG_CONFIG_HOME") + "/QM_Sumwright.conf";
         QFile::remove(file);
@@ -388,5 +389,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(frmEvalTest)
+SW_GUI_TEST_MAIN(frmEvalTest)
 #include "frmEvalTest.moc"

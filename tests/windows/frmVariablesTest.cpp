@@ -6,6 +6,7 @@
 #include "BoxPresser.h"
 #include "FakeStore.h"
 #include "frmVariables.h"
+#include "GuiTestMain.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -243,5 +244,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(frmVariablesTest)
+SW_GUI_TEST_MAIN(frmVariablesTest)
 #include "frmVariablesTest.moc"

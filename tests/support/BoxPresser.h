@@ -8,6 +8,7 @@
 #include <QList>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStringList>
 #include <QTimer>
 
 #include <functional>
@@ -20,6 +21,7 @@ public:
         QString title;
         QString text;
         QMessageBox::Icon icon;
+        qsizetype buttons; // how many buttons the box offered
     };
 
     explicit BoxPresser(std::function<void()> onBox = {}) : onBox_(std::move(onBox)) {
@@ -34,12 +36,17 @@ public:
         for (const Seen& box : seen) titles << box.title;
         return titles;
     }
+    QStringList Texts() const {
+        QStringList texts;
+        for (const Seen& box : seen) texts << box.text;
+        return texts;
+    }
 
 private:
     void Check() {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box || !box->isVisible()) return;
-        seen.append({box->windowTitle(), box->text(), box->icon()});
+        seen.append({box->windowTitle(), box->text(), box->icon(), box->buttons().size()});
         if (onBox_) onBox_();
         box->button(QMessageBox::Ok)->click();
     }
