@@ -13,28 +13,42 @@
 namespace sw {
 namespace {
 
-// Each scan of phases 3 to 5 ends this many positions after the length the text had when
-// the scan began, so a text that grows by more than this keeps an unexamined end.
+// The main scan, the bar scan and the variable scan each end this many positions after
+// the length the text had when it began, so a text that grows by more than this during
+// one scan keeps an unexamined end.
 constexpr std::size_t kScanReach = 400;
 
 bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 
-// One scan's text split at the scan position p: `done_` holds positions 1 .. p-1 and
-// `ahead_` holds p .. end in reverse, so a change a few characters after p costs only
-// those few characters and the whole scan stays linear. Past either end reads as 0,
-// which no test compares equal to and which is no digit, like the empty text past the end.
+// One scan's text, held in one buffer with a gap at the scan position p: positions 1 .. p-1
+// stand before the gap, p .. end after it. Advancing moves one character across the gap
+// and an insertion a few characters after p shifts only those few into the gap, so the
+// whole scan stays linear. Past either end reads as 0, which no test compares equal to and
+// which is no digit, like the empty text past the end.
 class ScanText {
 public:
-    explicit ScanText(std::u16string_view text) : ahead_(text.rbegin(), text.rend()) {
-        done_.reserve(text.size() + text.size() / 2 + kScanReach);
+    // The scan's text is `text` without its blanks, with "0" put before a leading point.
+    explicit ScanText(std::u16string_view text) {
+        const std::size_t first = text.find_first_not_of(u' ');
+        const bool leadingPoint = first != std::u16string_view::npos && text[first] == u'.';
+        const std::size_t blanks = static_cast<std::size_t>(std::count(text.begin(), text.end(), u' '));
+        const std::size_t kept = text.size() - blanks + (leadingPoint ? 1 : 0);
+        // A gap of half the text; a short text then fits in the string's own storage.
+        buffer_.resize(kept + kept / 2);
+        ahead_ = end_ = buffer_.size();
+        for (auto c = text.rbegin(); c != text.rend(); ++c) {
+            if (*c != u' ') buffer_[--ahead_] = *c;
+        }
+        if (leadingPoint) buffer_[--ahead_] = u'0';
     }
 
-    bool AtEnd() const { return ahead_.empty(); }
-    bool AtFirst() const { return done_.empty(); }
+    bool AtEnd() const { return ahead_ == end_; }
+    bool AtFirst() const { return done_ == 0; }
+    std::size_t Length() const { return done_ + (end_ - ahead_); }
     // The character k places after p (k = 0 is p itself).
-    char16_t At(std::size_t k) const { return k < ahead_.size() ? ahead_[ahead_.size() - 1 - k] : u'\0'; }
+    char16_t At(std::size_t k) const { return k < end_ - ahead_ ? buffer_[ahead_ + k] : u'\0'; }
     // The character k places before p (k >= 1).
-    char16_t Before(std::size_t k) const { return k <= done_.size() ? done_[done_.size() - k] : u'\0'; }
+    char16_t Before(std::size_t k) const { return k <= done_ ? buffer_[done_ - k] : u'\0'; }
     bool RunIs(std::u16string_view word) const {
         for (std::size_t i = 0; i < word.size(); ++i) {
             if (At(i) != word[i]) return false;
@@ -42,25 +56,42 @@ public:
         return true;
     }
 
-    void Set(char16_t c) { ahead_.back() = c; }
+    void Set(char16_t c) { buffer_[ahead_] = c; }
     // Inserts s before the character k places after p.
-    void Insert(std::size_t k, std::u16string_view s) { ahead_.insert(ahead_.end() - k, s.rbegin(), s.rend()); }
+    void Insert(std::size_t k, std::u16string_view s) {
+        if (ahead_ - done_ < s.size()) Widen(s.size());
+        char16_t* from = buffer_.data() + ahead_;
+        std::copy(from, from + k, from - s.size());
+        std::copy(s.begin(), s.end(), from - s.size() + k);
+        ahead_ -= s.size();
+    }
     // Removes count characters starting k places after p.
     void Erase(std::size_t k, std::size_t count) {
-        ahead_.erase(ahead_.end() - static_cast<std::ptrdiff_t>(k + count), ahead_.end() - k);
+        char16_t* from = buffer_.data() + ahead_;
+        std::copy_backward(from, from + k, from + k + count);
+        ahead_ += count;
     }
-    void Advance() {
-        done_.push_back(ahead_.back());
-        ahead_.pop_back();
-    }
+    void Advance() { buffer_[done_++] = buffer_[ahead_++]; }
     std::u16string Finish() && {
-        done_.append(ahead_.rbegin(), ahead_.rend());
-        return std::move(done_);
+        buffer_.erase(end_).erase(done_, ahead_ - done_);
+        return std::move(buffer_);
     }
 
 private:
-    std::u16string done_;
-    std::u16string ahead_;
+    static constexpr std::size_t kMinGap = 16;
+
+    // Makes the gap hold at least `more` characters, and as many again as the text has.
+    void Widen(std::size_t more) {
+        const std::size_t grow = more + Length() + kMinGap;
+        buffer_.insert(ahead_, grow, u'\0');
+        ahead_ += grow;
+        end_ += grow;
+    }
+
+    std::u16string buffer_;
+    std::size_t done_ = 0;  // the end of positions 1 .. p-1
+    std::size_t ahead_ = 0; // where position p is kept
+    std::size_t end_ = 0;   // the end of the text after the gap
 };
 
 struct ExponentPattern {
@@ -170,9 +201,9 @@ void MainScanStep(ScanText& t, long& bars) {
     }
 }
 
-std::u16string MainScan(std::u16string text, long& bars) {
-    const std::size_t last = text.size() + kScanReach;
+std::u16string MainScan(std::u16string_view text, long& bars) {
     ScanText t(text);
+    const std::size_t last = t.Length() + kScanReach;
     for (std::size_t p = 1; p <= last && !t.AtEnd(); ++p) {
         MainScanStep(t, bars);
         t.Advance();
@@ -241,12 +272,9 @@ std::u16string MarkVariables(std::u16string_view text) {
 } // namespace
 
 std::u16string PrepareExpression(std::u16string_view text, RandomGenerator& random) {
-    std::u16string t(text);
-    std::erase(t, u' ');
-    if (!t.empty() && t.front() == u'.') t.insert(t.begin(), u'0');
-
+    // Blanks go and a leading point gets its "0" as the main scan's text is set up.
     long bars = 0;
-    t = MainScan(std::move(t), bars);
+    std::u16string t = MainScan(text, bars);
     // The scan reseeds at every position, but nothing draws in between, so only the last
     // reseed can be observed: one reseed at the scan's end gives the same generator.
     random.ReseedFromClock();

@@ -24,7 +24,7 @@ std::u16string Rewrite(std::u16string_view field) {
 
 std::string Utf8(std::u16string_view s) { return {s.begin(), s.end()}; } // test texts are ASCII
 
-TEST(PrepareExpression, RewritesTheDocumentedExamples) {
+TEST(PrepareExpression, RewritesEachFormOfTheFieldText) {
     for (const test::RewriteExample& c : test::RewriteExamples()) {
         EXPECT_EQ(Utf8(Rewrite(c.field)), Utf8(c.handedOn)) << "field text: " << Utf8(c.field);
     }
@@ -55,6 +55,16 @@ TEST(PrepareExpression, LeavesTheGeneratorReseededFromItsClockSource) {
     EXPECT_GE(seedCalls, 1);
     EXPECT_EQ(random.Next(), expected.Next());
     EXPECT_EQ(random.Next(), expected.Next());
+}
+
+TEST(PrepareExpression, RemovesBlanksBeforeCompletingALeadingPoint) {
+    for (const auto& [field, handedOn] : {std::pair<std::u16string_view, std::string>{u" .5", "0.5"},
+                                          {u".", "0."},
+                                          {u". 5", "0.5"},
+                                          {u"   ", ""},
+                                          {u" . pi", "0.PI(0)"}}) {
+        EXPECT_EQ(Utf8(Rewrite(field)), handedOn) << "field text: '" << Utf8(field) << "'";
+    }
 }
 
 TEST(PrepareExpression, ReseedsEvenForAnEmptyText) {

@@ -23,7 +23,8 @@ inline std::u16string JoinedProduct(std::u16string_view factor, int count) {
     return s;
 }
 
-// Every documented example of the rewriting and of the variable marking.
+// Field texts and the text the Evaluate command hands to the engine for each: every form
+// the rewriting knows, with its quirks, and letters that are and are not variables.
 inline std::vector<RewriteExample> RewriteExamples() {
     return {
         {u"2 + 3", u"2+3"},
