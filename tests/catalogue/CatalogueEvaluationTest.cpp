@@ -4,11 +4,13 @@
 
 #include "CatalogueTables.h"
 #include "Calculator.h"
+#include "Module1.h"
 #include "QtText.h"
 
 #include <gtest/gtest.h>
 
-#include <array>
+#include <QRegularExpression>
+
 #include <string>
 
 namespace {
@@ -39,25 +41,29 @@ TEST(CatalogueEvaluation, EveryFunctionEntryWithAnArgumentIsKnownToTheEngine) {
     }
 }
 
-TEST(CatalogueEvaluation, EveryConstantEntryInsertsATextWorthItsValue) {
-    // The values of the constant table and of pi, e and phi, as the engine must hold them.
-    constexpr std::array<double, sw::ConstantEntryCount> expected = {
-        299792458,      6.67259e-11,   9.80665,        9.1093897e-31,  1.6726231e-27,  1.6749286e-27,
-        1.8835327e-28,  1.6605402e-27, 1.60217733e-19, 6.6260755e-34,  1.380658e-23,   1.256637061e-6,
-        8.854187817e-12, 2.81794092e-15, 0.00729735308, 5.29177249e-11, 10973731.53,    2.06783461e-15,
-        9.2740154e-24,  9.2847701e-24, 5.0507866e-27,  1.41060761e-26, 9.6623707e-27,  4.4904514e-26,
-        2.42631058e-12, 1.32141002e-15, 5.67051e-8,    0.002897756,    6.0221367e23,   0.0224141,
-        8.31451,        96485.309,     25812.8056,     1.75881962e11,  0.000363694807, 267522128,
-        4.8359767e14,   1.60217733e-19, 273.15,        1.4959787e11,   3.0856776e16,   2.71828182845905,
-        3.14159265358979, 1.61803398874989,
-    };
+// The number a value text shows, such as "2.99792458*10^8 m/s" or "3.14159265358979";
+// one entry writes its power of ten without the "^".
+double ShownNumber(const QString& valueText) {
+    static const QRegularExpression number(QStringLiteral("^([0-9.]+)(?:\\*10\\^?(-?[0-9]+))?(?: |$)"));
+    const QRegularExpressionMatch match = number.match(valueText);
+    if (!match.hasMatch()) return -1;
+    QString literal = match.captured(1);
+    if (match.hasCaptured(2)) literal += QStringLiteral("e") + match.captured(2);
+    return literal.toDouble();
+}
+
+TEST(CatalogueEvaluation, EveryConstantEntryInsertsATextWorthTheValueItShows) {
     ResultField calc;
     const QStringList entries = sw::ConstantEntries();
     for (int position = 1; position <= sw::ConstantEntryCount; ++position) {
-        const QString text = sw::ConstantInsertText(position, entries[position - 1]);
+        const QString& entry = entries[position - 1];
+        const QString text = sw::ConstantInsertText(position, entry);
         const double value = calc.Run(text);
         EXPECT_EQ(calc.result.error, sw::EvalErrorCode::None) << text.toStdString() << " shows " << calc.Shown();
-        EXPECT_EQ(value, expected[static_cast<std::size_t>(position - 1)]) << text.toStdString();
+        EXPECT_EQ(value, ShownNumber(sw::ConstantValueText(entry))) << entry.toStdString();
+        if (position <= sw::PhysicalConstantCount) {
+            EXPECT_EQ(value, sw::PhysConst(static_cast<std::int16_t>(position))) << text.toStdString();
+        }
     }
 }
 
