@@ -12,48 +12,6 @@
 namespace {
 
 using sw::AssignValue;
-using sw::FracResult;
-using sw::FracToDec;
-using Kind = FracResult::Kind;
-
-struct FracRow {
-    const char16_t* text;
-    Kind kind;
-    double quotient; // for Quotient rows
-};
-
-TEST(FracToDec, TellsZeroTextQuotientAndFailure) {
-    const FracRow rows[] = {
-        {u"", Kind::Zero, 0},
-        {u"2.5", Kind::Text, 0},
-        {u" 1e3 ", Kind::Text, 0},
-        {u"   ", Kind::Fail, 0},
-        {u"abc", Kind::Fail, 0},
-        {u"1/4", Kind::Quotient, 0.25},
-        {u" 1 / 4 ", Kind::Quotient, 0.25},
-        {u"-1/4", Kind::Quotient, -0.25},
-        {u"1/-4", Kind::Quotient, -0.25},
-        {u"123/456.78", Kind::Quotient, 123 / 456.78},
-        {u"0/7", Kind::Quotient, 0},
-        {u"2/0", Kind::DivisionByZero, 0},
-        {u"2/-0.0", Kind::DivisionByZero, 0},
-        {u"1/2/3", Kind::Fail, 0},
-        {u"/5", Kind::Fail, 0},
-        {u"5/", Kind::Fail, 0},
-        {u"/", Kind::Fail, 0},
-        {u"/0", Kind::Fail, 0},   // a bad numerator fails before the zero is looked at
-        {u"x/0", Kind::Fail, 0},
-        {u"1e308/1e-308", Kind::Fail, 0}, // quotient beyond the double range
-    };
-    for (const FracRow& row : rows) {
-        const QString text = QString::fromUtf16(row.text);
-        const FracResult r = FracToDec(text, CLocale());
-        EXPECT_EQ(r.kind, row.kind) << "text \"" << text.toStdString() << "\"";
-        if (row.kind == Kind::Quotient && r.kind == Kind::Quotient) {
-            EXPECT_EQ(r.quotient, row.quotient) << "text \"" << text.toStdString() << "\"";
-        }
-    }
-}
 
 struct AssignRow {
     const char16_t* text;
@@ -64,6 +22,8 @@ struct AssignRow {
     double value;
 };
 
+// Every way of typing a value, fraction or not: a quotient is written back into the field
+// by the number-to-text rule and read from there; any other number stays as typed.
 TEST(AssignValue, NormalisesTheFieldAndReadsTheValueBackFromIt) {
     const AssignRow rows[] = {
         {u"1/4", Loc::C, true, false, u"0.25", 0.25},
@@ -76,8 +36,10 @@ TEST(AssignValue, NormalisesTheFieldAndReadsTheValueBackFromIt) {
         {u"0/7", Loc::C, true, false, u"0", 0},
         {u"-0/7", Loc::C, true, false, u"0", 0},
         {u"0/-7", Loc::C, true, false, u"0", 0},
+        {u" 1 / 4 ", Loc::C, true, false, u"0.25", 0.25},
         {u"-1/4", Loc::C, true, false, u"-0.25", -0.25},
         {u"1/-4", Loc::C, true, false, u"-0.25", -0.25},
+        {u"123/456.78", Loc::C, true, false, u"0.269276238013924", 0.269276238013924},
         {u"1e20/1", Loc::C, true, false, u"1E+20", 1e20},
         {u"1/100000", Loc::C, true, false, u"1E-05", 1e-5},
         {u"1/3", Loc::German, true, false, u"0,333333333333333", 0.333333333333333},
@@ -89,11 +51,15 @@ TEST(AssignValue, NormalisesTheFieldAndReadsTheValueBackFromIt) {
         {u"   ", Loc::C, false, false, u"", 0},
         {u"abc", Loc::C, false, false, u"", 0},
         {u"2/0", Loc::C, false, true, u"", 0},
+        {u"2/-0.0", Loc::C, false, true, u"", 0},
         {u"1/2/3", Loc::C, false, false, u"", 0},
         {u"/5", Loc::C, false, false, u"", 0},
         {u"5/", Loc::C, false, false, u"", 0},
         {u"/", Loc::C, false, false, u"", 0},
-        {u"1e308/0.5", Loc::C, false, false, u"", 0},
+        {u"/0", Loc::C, false, false, u"", 0}, // a bad numerator fails before the zero is looked at
+        {u"x/0", Loc::C, false, false, u"", 0},
+        {u"1e308/0.5", Loc::C, false, false, u"", 0},   // quotient beyond the double range
+        {u"1e308/1e-308", Loc::C, false, false, u"", 0},
     };
     for (const AssignRow& row : rows) {
         const QString text = QString::fromUtf16(row.text);

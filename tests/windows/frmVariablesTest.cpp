@@ -14,8 +14,6 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include <cmath>
-
 using sw::frmVariables;
 
 namespace {
@@ -114,27 +112,14 @@ private slots:
         QTest::addColumn<QStringList>("boxes");
         const QStringList none;
         const QStringList inputError{"Input Error"};
+        // How the typed text is read is the store's business (tests/variables); here: what
+        // the window does with the outcome, and the message boxes it shows.
         QTest::newRow("fraction") << "d" << "1/4" << "0.25" << 0.25 << none;
-        QTest::newRow("fraction rounded to its text") << "d" << "1/3" << "0.333333333333333" << 0.333333333333333 << none;
-        QTest::newRow("exponential kept as typed") << "d" << "1e3" << "1e3" << 1000.0 << none;
-        QTest::newRow("plain number kept as typed") << "d" << "2.50" << "2.50" << 2.5 << none;
-        QTest::newRow("empty field is zero") << "d" << "" << "0" << 0.0 << none;
-        QTest::newRow("zero numerator") << "d" << "0/7" << "0" << 0.0 << none;
-        QTest::newRow("negative zero quotient") << "d" << "-0/5" << "0" << 0.0 << none;
-        QTest::newRow("negative numerator") << "d" << "-1/4" << "-0.25" << -0.25 << none;
-        QTest::newRow("negative denominator") << "d" << "1/-4" << "-0.25" << -0.25 << none;
-        QTest::newRow("blanks around the parts") << "d" << " 1 / 4 " << "0.25" << 0.25 << none;
-        QTest::newRow("blanks only") << "d" << "   " << "   " << 5.0 << inputError;
-        QTest::newRow("letters") << "d" << "abc" << "abc" << 5.0 << inputError;
-        QTest::newRow("second slash") << "d" << "1/2/3" << "1/2/3" << 5.0 << inputError;
-        QTest::newRow("no numerator") << "d" << "/5" << "/5" << 5.0 << inputError;
-        QTest::newRow("no denominator") << "d" << "5/" << "5/" << 5.0 << inputError;
-        QTest::newRow("lone slash") << "d" << "/" << "/" << 5.0 << inputError;
+        QTest::newRow("no number") << "d" << "abc" << "abc" << 5.0 << inputError;
         QTest::newRow("division by zero") << "d" << "2/0" << "2/0" << 5.0
                                           << QStringList{"Division by Zero", "Input Error"};
-        QTest::newRow("quotient too large") << "d" << "1e308/1e-308" << "1e308/1e-308" << 5.0 << inputError;
         QTest::newRow("no letter selected") << "" << "1/4" << "0.25" << 5.0 << none;
-        QTest::newRow("no letter selected, error") << "" << "abc" << "abc" << 5.0 << inputError;
+        QTest::newRow("no letter selected, no number") << "" << "abc" << "abc" << 5.0 << inputError;
     }
 
     void assign() {
@@ -164,7 +149,6 @@ private slots:
         }
         QCOMPARE(f.field()->text(), fieldAfter);
         QCOMPARE(f.vars.Get(u'd'), valueAfter);
-        if (valueAfter == 0) QVERIFY(!std::signbit(f.vars.Get(u'd')));
         QCOMPARE(f.state->writes, 0); // nothing is saved before the window closes
     }
 
