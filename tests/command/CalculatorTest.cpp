@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "Calculator.h"
+#include "TestText.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,7 @@
 namespace sw {
 namespace {
 
-std::string Utf8(std::u16string_view s) { return {s.begin(), s.end()}; } // test texts are ASCII
+using swtest::Utf8;
 
 // A calculator whose clock reseeds take the values 1, 2, 3 ... and count them.
 class CalculatorTest : public ::testing::Test {

@@ -2,10 +2,11 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "PrepareExpression.h"
 #include "LiteralRewrite.h"
-#include "RewriteExamples.h"
+#include "PrepareExpression.h"
 #include "RandomGenerator.h"
+#include "RewriteExamples.h"
+#include "TestText.h"
 #include "Text.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +23,7 @@ std::u16string Rewrite(std::u16string_view field) {
     return PrepareExpression(UpperCase(field), random);
 }
 
-std::string Utf8(std::u16string_view s) { return {s.begin(), s.end()}; } // test texts are ASCII
+using swtest::Utf8;
 
 TEST(PrepareExpression, RewritesEachFormOfTheFieldText) {
     for (const test::RewriteExample& c : test::RewriteExamples()) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "Calculator.h"
+#include "TestText.h"
 
 #include <ostream>
 #include <string>
@@ -15,9 +16,6 @@ inline void PrintTo(EvalErrorCode code, std::ostream* os) { *os << static_cast<s
 } // namespace sw
 
 namespace swtest {
-
-inline std::string Ascii(std::u16string_view s) { return std::string(s.begin(), s.end()); }
-inline std::u16string Utf16(std::string_view s) { return std::u16string(s.begin(), s.end()); }
 
 // The Evaluator of a calculator with a fixed clock (Sunday 2024-03-17 13:45:30.25), a
 // generator with a fixed seed, user variables and a switchable angle unit.
@@ -34,7 +32,7 @@ struct EngineFixture {
     // The text the result field shows after evaluating expr.
     std::string Show(std::string_view expr) {
         evaluator.Evaluate(Utf16(expr), false);
-        return Ascii(evaluator.Shown());
+        return Utf8(evaluator.Shown());
     }
     double Value(std::string_view expr) { return evaluator.Evaluate(Utf16(expr), true); }
     sw::EvalErrorCode ErrorOf(std::string_view expr) {

@@ -9,7 +9,7 @@
 namespace {
 
 using sw::EvalErrorCode;
-using swtest::Ascii;
+using swtest::Utf8;
 using swtest::EngineFixture;
 
 struct ShownRow {
@@ -190,11 +190,11 @@ TEST(Evaluate, SilentLeavesTheResultFieldButSetsTheFields) {
     EngineFixture f;
     EXPECT_EQ(f.Show("1+1"), "2");
     EXPECT_EQ(f.evaluator.Evaluate(u"2*(3+4", true), 0.0);
-    EXPECT_EQ(Ascii(f.evaluator.Shown()), "2");
+    EXPECT_EQ(Utf8(f.evaluator.Shown()), "2");
     EXPECT_FALSE(f.evaluator.Assigned());
     EXPECT_EQ(f.evaluator.ErrorCode(), EvalErrorCode::ErrSyntax);
     EXPECT_EQ(f.evaluator.Evaluate(u"4*5", true), 20.0);
-    EXPECT_EQ(Ascii(f.evaluator.Shown()), "2");
+    EXPECT_EQ(Utf8(f.evaluator.Shown()), "2");
     EXPECT_TRUE(f.evaluator.Assigned());
 }
 
@@ -208,17 +208,17 @@ TEST(Evaluate, WritesWithTheGivenDecimalSeparator) {
 TEST(Expression, IsStoredNormalised) {
     EngineFixture f;
     f.evaluator.Expression(u"sin(1.5) + 2");
-    EXPECT_EQ(Ascii(f.evaluator.Expression()), "SIN(1,5)+2");
+    EXPECT_EQ(Utf8(f.evaluator.Expression()), "SIN(1,5)+2");
     // Every letter from a to z, the last included.
     f.evaluator.Expression(u"abcdefghijklmnopqrstuvwxyz");
-    EXPECT_EQ(Ascii(f.evaluator.Expression()), "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    EXPECT_EQ(Utf8(f.evaluator.Expression()), "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
     // Only the space character goes; tabs and other letters are kept as they are.
     f.evaluator.Expression(u"a\tb  c.d\u00e9");
     EXPECT_EQ(f.evaluator.Expression(), u"A\tBC,D\u00e9");
     // Its own text, read back and set again, stays the same.
     f.evaluator.Expression(u"2 * 3.5");
     f.evaluator.Expression(f.evaluator.Expression());
-    EXPECT_EQ(Ascii(f.evaluator.Expression()), "2*3,5");
+    EXPECT_EQ(Utf8(f.evaluator.Expression()), "2*3,5");
     EXPECT_EQ(f.evaluator.Evaluate(f.evaluator.Expression(), true), 7.0);
     // Setting the text touches neither the code nor the flag.
     f.Value("1/0");
@@ -249,17 +249,17 @@ TEST(ReplaceText, ReplacesUntilNoOccurrenceIsLeft) {
     };
     for (const Row& r : rows) {
         EXPECT_EQ(sw::Evaluator::ReplaceText(r.source, r.replace, r.insert), r.expected)
-            << Ascii(r.source) << " / " << Ascii(r.replace) << " / " << Ascii(r.insert);
+            << Utf8(r.source) << " / " << Utf8(r.replace) << " / " << Utf8(r.insert);
     }
 }
 
 TEST(ErrorText, MapsEachCode) {
-    EXPECT_EQ(Ascii(sw::ErrorText(1)), "Error: decimal separator placement");
-    EXPECT_EQ(Ascii(sw::ErrorText(2)), "Error: wrong syntax");
-    EXPECT_EQ(Ascii(sw::ErrorText(4)), "Error: sign or bracket placement");
-    EXPECT_EQ(Ascii(sw::ErrorText(8)), "Error: bracket placement");
-    EXPECT_EQ(Ascii(sw::ErrorText(16)), "Error");
-    EXPECT_EQ(Ascii(sw::ErrorText(3)), "Error");
+    EXPECT_EQ(Utf8(sw::ErrorText(1)), "Error: decimal separator placement");
+    EXPECT_EQ(Utf8(sw::ErrorText(2)), "Error: wrong syntax");
+    EXPECT_EQ(Utf8(sw::ErrorText(4)), "Error: sign or bracket placement");
+    EXPECT_EQ(Utf8(sw::ErrorText(8)), "Error: bracket placement");
+    EXPECT_EQ(Utf8(sw::ErrorText(16)), "Error");
+    EXPECT_EQ(Utf8(sw::ErrorText(3)), "Error");
 }
 
 } // namespace

@@ -192,7 +192,7 @@ TEST(EvalFunction, EveryNameGivesItsValue) {
 TEST(EvalFunction, NameTableHoldsEachNameOnce) {
     const auto table = sw::FunctionTable();
     EXPECT_EQ(table.size(), 136u + 25u);
-    for (const sw::Function& fn : table) EXPECT_EQ(sw::FindFunction(fn.name), &fn) << swtest::Ascii(fn.name);
+    for (const sw::Function& fn : table) EXPECT_EQ(sw::FindFunction(fn.name), &fn) << swtest::Utf8(fn.name);
     EXPECT_EQ(sw::FindFunction(u"BASE10"), nullptr);
     EXPECT_EQ(sw::FindFunction(u"sin"), nullptr);
 }

@@ -5,6 +5,7 @@
 #include "ArithmeticFailure.h"
 #include "Module1.h"
 #include "RandomGenerator.h"
+#include "TestText.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,7 @@
 
 namespace {
 
-std::string Ascii(const std::u16string& s) { return std::string(s.begin(), s.end()); }
+using swtest::Utf8;
 
 TEST(DecToBase, WritesTheDigitsMostSignificantFirst) {
     struct Row {
@@ -27,14 +28,14 @@ TEST(DecToBase, WritesTheDigitsMostSignificantFirst) {
         // Negative and fractional values: the whole part of the absolute value, signed.
         {-10, 2, "-1010"}, {-10.7, 2, "-1010"}, {10.7, 2, "1010"}, {-0.5, 2, "0"}, {-1, 2, "-1"},
     };
-    for (const Row& r : rows) EXPECT_EQ(Ascii(sw::DecToBase(r.value, r.base)), r.digits) << r.value << " base " << r.base;
+    for (const Row& r : rows) EXPECT_EQ(Utf8(sw::DecToBase(r.value, r.base)), r.digits) << r.value << " base " << r.base;
 }
 
 TEST(DecToBase, WritesNineAsADigitAndTenOnAsLettersInEveryBaseAboveNine) {
     for (std::int16_t base = 10; base <= 36; ++base) {
-        EXPECT_EQ(Ascii(sw::DecToBase(9, base)), "9") << "base " << base;
+        EXPECT_EQ(Utf8(sw::DecToBase(9, base)), "9") << "base " << base;
         if (base > 10) {
-            EXPECT_EQ(Ascii(sw::DecToBase(10, base)), "A") << "base " << base;
+            EXPECT_EQ(Utf8(sw::DecToBase(10, base)), "A") << "base " << base;
         }
     }
 }
@@ -42,7 +43,7 @@ TEST(DecToBase, WritesNineAsADigitAndTenOnAsLettersInEveryBaseAboveNine) {
 TEST(DecToBase, EveryDigitStaysBelowTheBaseForHugeValues) {
     for (std::int16_t base = 2; base <= 9; ++base) {
         for (double v : {std::ldexp(1.0, 60) + 2048, 1e300, 1.7976931348623157e308, -3e200}) {
-            const std::string digits = Ascii(sw::DecToBase(v, base));
+            const std::string digits = Utf8(sw::DecToBase(v, base));
             for (char c : digits) {
                 if (c == '-') continue;
                 EXPECT_TRUE(c >= '0' && c < '0' + base) << "base " << base << " value " << v << ": " << digits;

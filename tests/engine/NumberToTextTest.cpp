@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "NumberToText.h"
+#include "TestText.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,7 @@
 
 namespace {
 
-std::string Ascii(const std::u16string& s) { return std::string(s.begin(), s.end()); }
+using swtest::Utf8;
 
 struct Row {
     double value;
@@ -50,13 +51,13 @@ TEST(NumberToText, FollowsTheDigitAndExponentRule) {
         {5e-324, "4.94065645841247E-324"},
     };
     for (const Row& r : rows) {
-        EXPECT_EQ(Ascii(sw::NumberToText(r.value)), r.text) << "value " << r.value;
+        EXPECT_EQ(Utf8(sw::NumberToText(r.value)), r.text) << "value " << r.value;
     }
 }
 
 TEST(NumberToText, UsesTheGivenSeparator) {
-    EXPECT_EQ(Ascii(sw::NumberToText(-2.5, u",")), "-2,5");
-    EXPECT_EQ(Ascii(sw::NumberToText(1.5e-7, u",")), "1,5E-07");
+    EXPECT_EQ(Utf8(sw::NumberToText(-2.5, u",")), "-2,5");
+    EXPECT_EQ(Utf8(sw::NumberToText(1.5e-7, u",")), "1,5E-07");
 }
 
 } // namespace
@@ -111,7 +112,7 @@ TEST(NumberToText, RoundsEveryValueAsTheExactBinaryValue) {
     }
     for (double v : {999999999999999.5, 9999999999999995.0, 0.99999999999999951, 1e15 - 0.25}) values.push_back(v);
     for (double v : values) {
-        const std::string text = Ascii(sw::NumberToText(v));
+        const std::string text = Utf8(sw::NumberToText(v));
         ASSERT_EQ(DigitsOfText(text), DigitsOfValue(v)) << text << " for " << std::bit_cast<std::uint64_t>(v);
     }
 }
