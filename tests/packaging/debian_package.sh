@@ -4,12 +4,12 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Usage: debian_package.sh CPACK BUILD_DIR VERSION LICENSES_DIR PROGRAM...
+# Usage: debian_package.sh CPACK BUILD_DIR VERSION LICENSES_DIR
 # Builds the Debian package in a temporary folder, checks its control fields, contents,
 # copyright file and changelog, runs lintian on it, unpacks it (never installs it) and
 # runs the programs it holds.
 set -u
-cpack=$1 build=$2 version=$3 licenses=$4; shift 4
+cpack=$1 build=$2 version=$3 licenses=$4
 for tool in dpkg-deb:dpkg-dev dpkg-shlibdeps:dpkg-dev dpkg-parsechangelog:dpkg-dev lintian:lintian; do
   if ! command -v "${tool%%:*}" >/dev/null 2>&1; then
     echo "SKIP: ${tool%%:*} is not installed (Debian: ${tool#*:})"; exit 77
@@ -30,11 +30,9 @@ deb=$tmp/out/sumwright_${version}_$(dpkg --print-architecture).deb
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "Version is $(dpkg-deb -f "$deb" Version)"
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-wanted="libc6 libstdc++6 libqt6core6"
-case " $* " in *" sumwright "*) wanted="$wanted libqt6widgets6" ;; esac
 names=$(printf '%s\n' "$depends" | tr ',|' '\n\n' | sed 's/^ *//; s/[ :].*//')
-# The windows' layout is measured in Liberation Sans.
-for lib in $wanted fonts-liberation2; do
+# The libraries the programs link, and the font the windows' layout is measured in.
+for lib in libc6 libstdc++6 libqt6core6 libqt6widgets6 fonts-liberation2; do
   printf '%s\n' "$names" | grep -qxF "$lib" || fail "Depends lacks $lib"
 done
 
@@ -80,7 +78,7 @@ fi
 bin=$tmp/root/usr/bin
 # The programs use system libraries only; a run path could only point somewhere wrong.
 if command -v readelf >/dev/null 2>&1; then
-  for program in "$@"; do
+  for program in sumwright sumwright-eval; do
     readelf -d "$bin/$program" | grep -Eq '\((RPATH|RUNPATH)\)' && fail "$program carries a run path"
   done
 fi
@@ -90,13 +88,11 @@ out=$("$bin/sumwright-eval" 2+3 2>&1)
 out=$("$bin/sumwright-eval" --version 2>&1)
 [ "$out" = "sumwright-eval $version" ] || fail "sumwright-eval --version printed '$out'"
 
-case " $* " in *" sumwright "*)
-  # The window program has no way to quit by itself: it passes when it is still
-  # running, not crashed, after a few seconds.
-  QT_QPA_PLATFORM=offscreen timeout 3 "$bin/sumwright" >"$tmp/gui.log" 2>&1
-  rc=$?
-  [ $rc -eq 124 ] || { cat "$tmp/gui.log"; fail "sumwright ended with status $rc at start"; }
-esac
+# The window program has no way to quit by itself: it passes when it is still
+# running, not crashed, after a few seconds.
+QT_QPA_PLATFORM=offscreen timeout 3 "$bin/sumwright" >"$tmp/gui.log" 2>&1
+rc=$?
+[ $rc -eq 124 ] || { cat "$tmp/gui.log"; fail "sumwright ended with status $rc at start"; }
 
 [ $status -eq 0 ] && echo "package $(basename "$deb") builds, unpacks and runs"
 exit $status
