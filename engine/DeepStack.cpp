@@ -10,9 +10,9 @@
 namespace sw {
 namespace {
 
-// Stack per level of nesting. Optimised, a level of brackets takes 272 bytes of frames and
-// one of nested functions 336; under the address sanitizer at most 1.7 and 4.1 KiB. The
-// figures leave room for that.
+// Stack per level of nesting. Optimised, a level of brackets takes about 430 bytes of
+// frames and one of nested functions 570; under the address sanitizer 2.1 and 2.7 KiB.
+// The figures leave room for other compilers and options.
 #if defined(__SANITIZE_ADDRESS__)
 constexpr std::size_t kStackPerLevel = 16384;
 #else

@@ -2,14 +2,47 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// The evaluation of a normalised text (upper case, no spaces, "," the only decimal
+// separator), recursively, on the text itself: no tokens, no syntax tree.
+//
+//   sum      = product {("+" | "-") product}
+//   product  = factor {("*" | "/") factor}
+//   factor   = ["-" | "+" | "*" | "/"] operand ["^" operand]
+//   operand  = "(" sum ")" | literal | name "(" argument ")"
+//   literal  = digit {digit} ["," {digit}]
+//   name     = everything up to the first "(", when the operand begins with neither a
+//              digit nor "(" (an empty operand included)
+//
+// A sum and a product split their text at their two operators outside brackets; each
+// operator stays at the front of the piece it begins, and one in the first position is the
+// piece's own sign. So "^" binds tightest and does not chain (2^3^2 is a syntax error), a
+// leading "-" negates the whole factor, power included (-2^2 is -4), and no sign may follow
+// "*", "/" or "^" (2*-3 is a syntax error). A problem is recorded as an error code and the
+// evaluation goes on with 0 for the part that failed; once a code is recorded, products,
+// factors and function applications return 0 without work, while sums and the scans go on.
+//
+// An arithmetic failure (ArithmeticFailure, from the checked operations) ends the work up to
+// the nearest of these catchers, which records ErrArithmetic; what becomes 0:
+//   Result        the whole expression: an overflow of the outermost sum
+//   EvalProduct   the whole product: its own operations, and what its factors let pass,
+//                 a literal beyond the Double range or the sum inside a bracket
+//   EvalFactor    the factor, when its power fails; its operator stays set and the text
+//                 after the power is not checked
+//   EvalFunction  the application: the evaluation of its argument and the function
+// Which code remains, and which part is 0, follows from where these sit: each goes
+// through Guarded, and moving one changes results.
+
 #include "Evaluator.h"
 
 #include "ArithmeticFailure.h"
 #include "CheckedMath.h"
+#include "FunctionNames.h"
+#include "Functions.h"
 #include "NumberToText.h"
 #include "RandomGenerator.h"
 #include "TextToNumber.h"
 
+#include <array>
 #include <functional>
 #include <new>
 
@@ -18,14 +51,19 @@ namespace {
 
 constexpr std::int32_t Code(EvalErrorCode code) { return static_cast<std::int32_t>(code); }
 bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
-// Upper case for a to z, and "," for every "."; a table for the ASCII codes.
-constexpr std::array<char16_t, 128> kNormalised = [] {
-    std::array<char16_t, 128> t{};
-    for (char16_t c = 0; c < 128; ++c) t[c] = c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - (u'a' - u'A')) : c;
+// Upper case for a to z, and "," for every "."; a table for the ASCII codes, beyond which
+// every code stays as it is.
+constexpr char16_t kAsciiEnd = 128;
+constexpr std::array<char16_t, kAsciiEnd> kNormalised = [] {
+    std::array<char16_t, kAsciiEnd> t{};
+    for (char16_t c = 0; c < kAsciiEnd; ++c) t[c] = c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - (u'a' - u'A')) : c;
     t[u'.'] = u',';
     return t;
 }();
-char16_t Normalised(char16_t c) { return c < 128 ? kNormalised[c] : c; }
+char16_t Normalised(char16_t c) { return c < kAsciiEnd ? kNormalised[c] : c; }
+// Brackets and the operators are the codes "(" to "/": one test passes over every other.
+bool IsBracketOrOperator(char16_t c) { return static_cast<char16_t>(c - u'(') <= u'/' - u'('; }
+constexpr std::size_t kNoCut = static_cast<std::size_t>(-1);
 
 } // namespace
 
@@ -85,10 +123,7 @@ double Evaluator::Result() {
 
 double Evaluator::EvalTop() {
     try {
-        return EvalSum(expression_);
-    } catch (const ArithmeticFailure&) {
-        SetError(EvalErrorCode::ErrArithmetic);
-        return 0.0;
+        return Guarded([this] { return EvalSum(expression_); }).value_or(0.0);
     } catch (const std::bad_alloc&) {
         // Nothing may escape Evaluate, least of all from the thread of a deep text.
         SetError(EvalErrorCode::ErrArithmetic);
@@ -185,137 +220,106 @@ std::size_t Evaluator::MatchBrackets(const char16_t* from, std::size_t n) {
     return static_cast<std::size_t>(j);
 }
 
-// sum = product {("+" | "-") product}; the pieces are added from the first to the last.
-// A text that is one term recurses from this small frame: deep texts nest it thousands
-// of times, and the stack they touch is what their time goes on.
-double Evaluator::EvalSum(Text text) {
-    bool oneFactor = true;
-    if (!IsOneBracketGroup(text)) {
-        bool single = false;
-        const double sum = EvalTerms(text, single, oneFactor);
-        if (!single) return sum;
-    }
-    return checked::Add(EvalProduct(text, oneFactor), 0.0);
-}
-
-// Splits text into terms and, unless it is a single term (then only single and oneFactor
-// are set), adds them up.
-double Evaluator::EvalTerms(Text text, bool& single, bool& oneFactor) {
-    const Pieces pieces = SplitTopLevel(text, u'+', u'-');
-    if (pieces.lastStart == 0) {
-        single = true;
-        oneFactor = pieces.lastOneFactor;
-        return 0.0;
-    }
-    double sum = 0.0;
-    std::size_t start = 0;
-    std::size_t index = 0;
-    while (start < pieces.lastStart) {
-        bool pieceOneFactor = false;
-        const std::size_t end = NextPieceEnd(pieces, index, start, u'+', u'-', &pieceOneFactor);
-        sum = checked::Add(EvalProduct(text.substr(start, end - start), pieceOneFactor), sum);
-        start = end;
-    }
-    return checked::Add(EvalProduct(text.substr(pieces.lastStart), pieces.lastOneFactor), sum);
-}
-
-// Runs the whole split before any piece is evaluated, so that a bracket error it records
-// comes before the pieces' own checks, exactly as a list of pieces would have it.
-// Each new FindOperator would start at the operator just found, at depth 0, and pass over
-// it; going on with the same scan instead visits the same characters once.
-Evaluator::Pieces Evaluator::SplitTopLevel(Text text, char16_t op1, char16_t op2) {
-    Pieces pieces;
-    pieces.text = text;
-    const char16_t* const chars = text.data();
-    const std::size_t n = text.size();
-    std::size_t start = 0;
-    // A "*" or "/" in the current piece; the pieces of a product never see one.
-    bool factors = false;
-    std::size_t i = 0;
-    for (; i < n; ++i) {
-        const char16_t c = chars[i];
-        if (static_cast<char16_t>(c - u'(') > u'/' - u'(') continue; // see FindOperator
-        if (c == op1 || c == op2) {
-            if (i > start) {
-                start = i;
-                if (pieces.known < pieces.cuts.size()) {
-                    pieces.oneFactor |= static_cast<std::uint8_t>(!factors << pieces.known);
-                    pieces.cuts[pieces.known++] = static_cast<std::uint16_t>(i);
-                }
-                factors = false;
-            }
-        } else if (c == u'(') {
-            const std::size_t base = OffsetOf(text);
-            const std::int32_t m = match_[base + i];
-            if (m < 0 || static_cast<std::size_t>(m) >= base + n) break;
-            i = static_cast<std::size_t>(m) - base;
-        } else if (c == u')') {
-            SetError(EvalErrorCode::ErrBracket);
-            break;
-        } else {
-            factors |= c == u'*' || c == u'/';
-        }
-    }
-    pieces.lastStart = start;
-    // A scan that stopped early leaves the last piece unseen.
-    pieces.lastOneFactor = i == n && !factors;
-    return pieces;
-}
-
-// A text that is one bracket group splits into itself without error: no need to scan it.
-bool Evaluator::IsOneBracketGroup(Text text) const {
-    return text.size() >= 2 && text.front() == u'(' &&
-           match_[OffsetOf(text)] == static_cast<std::int32_t>(OffsetOf(text) + text.size() - 1);
-}
-
-// The end of the piece that begins at start, which lies before the last piece.
-std::size_t Evaluator::NextPieceEnd(const Pieces& pieces, std::size_t& index, std::size_t start, char16_t op1,
-                                    char16_t op2, bool* oneFactor) {
-    if (index < pieces.known) {
-        if (oneFactor) *oneFactor = (pieces.oneFactor >> index & 1) != 0;
-        return pieces.cuts[index++];
-    }
-    return start + FindOperator(pieces.text.substr(start), op1, op2) - 1;
-}
-
-// The 1-based position of the first op1 or op2 outside brackets and after position 1, or 0.
-// A ")" that closes nothing stops the scan and records ErrBracket.
-std::size_t Evaluator::FindOperator(Text text, char16_t op1, char16_t op2) {
-    const char16_t* const chars = text.data();
-    const std::size_t n = text.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        const char16_t c = chars[i];
-        // Brackets and the operators are the codes "(" to "/": one test passes over the rest.
-        if (static_cast<char16_t>(c - u'(') > u'/' - u'(') continue;
-        if (c == op1 || c == op2) {
-            if (i > 0) return i + 1;
-        } else if (c == u'(') {
-            const std::size_t base = OffsetOf(text);
-            const std::int32_t m = match_[base + i];
-            // A "(" not closed within this text leaves everything after it inside brackets.
-            if (m < 0 || static_cast<std::size_t>(m) >= base + n) return 0;
-            i = static_cast<std::size_t>(m) - base;
-        } else if (c == u')') {
-            SetError(EvalErrorCode::ErrBracket);
-            return 0;
-        }
-    }
-    return 0;
-}
-
-// product = factor {("*" | "/") factor}; any arithmetic failure makes the whole product 0.
-// A single factor, like a single term, recurses from a small frame.
-double Evaluator::EvalProduct(Text text, bool oneFactor) {
-    if (error_ != 0) return 0.0;
-    if (!oneFactor && !IsOneBracketGroup(text)) return EvalFactors(text);
+template <class Step>
+std::optional<double> Evaluator::Guarded(Step step) {
     try {
-        char16_t op = 0;
-        const double v = EvalFactor(text, op);
-        return Combine(0.0, op, v);
+        return step();
     } catch (const ArithmeticFailure&) {
         SetError(EvalErrorCode::ErrArithmetic);
-        return 0.0;
+        return std::nullopt;
     }
+}
+
+// The scan of a text's top level, outside brackets: from position start on, it passes over
+// each bracket group by its matching ")" and returns the position of the first op1 or op2
+// after start, where the next piece begins. kNoCut when there is none: at the end of the
+// text, at a ")" that closes nothing (which records ErrBracket), and at a "(" not closed
+// within the text, after which everything lies inside brackets.
+std::size_t Evaluator::NextCut(Text text, std::size_t start, char16_t op1, char16_t op2) {
+    const char16_t* const chars = text.data();
+    const std::size_t n = text.size();
+    for (std::size_t i = start; i < n; ++i) {
+        const char16_t c = chars[i];
+        if (!IsBracketOrOperator(c)) continue;
+        if (c == op1 || c == op2) {
+            if (i > start) return i;
+        } else if (c == u'(') {
+            const std::size_t base = OffsetOf(text);
+            const std::int32_t m = match_[base + i];
+            if (m < 0 || static_cast<std::size_t>(m) >= base + n) return kNoCut;
+            i = static_cast<std::size_t>(m) - base;
+        } else if (c == u')') {
+            SetError(EvalErrorCode::ErrBracket);
+            return kNoCut;
+        }
+    }
+    return kNoCut;
+}
+
+// The pieces of a text split at two operators outside brackets, in order ("2--3" at "+"
+// and "-": "2", "-", "-3"; an empty text is one empty piece). The whole scan runs when the
+// pieces are made, before any is evaluated, so that a bracket error it records comes before
+// the pieces' own checks; walking them scans each piece once more.
+class Evaluator::Pieces {
+public:
+    Pieces(Evaluator& evaluator, Text text, char16_t op1, char16_t op2)
+        : evaluator_(evaluator), text_(text), op1_(op1), op2_(op2) {
+        for (std::size_t cut = evaluator.NextCut(text, 0, op1, op2); cut != kNoCut;
+             cut = evaluator.NextCut(text, cut, op1, op2)) {
+            last_ = cut;
+        }
+    }
+
+    // Sets piece to the next piece; false after the last.
+    bool Next(Text& piece) {
+        if (start_ == kNoCut) return false;
+        if (start_ < last_) {
+            // A cut lies ahead, so this scan finds it and records nothing.
+            const std::size_t end = evaluator_.NextCut(text_, start_, op1_, op2_);
+            piece = text_.substr(start_, end - start_);
+            start_ = end;
+        } else {
+            piece = text_.substr(last_);
+            start_ = kNoCut;
+        }
+        return true;
+    }
+
+private:
+    Evaluator& evaluator_;
+    Text text_;
+    char16_t op1_, op2_;
+    std::size_t last_ = 0;  // where the last piece begins
+    std::size_t start_ = 0; // where the next piece begins
+};
+
+// sum = product {("+" | "-") product}
+// The pieces are added from the first to the last. The additions have no catcher here: a
+// sum beyond the Double range ends the product that holds the bracket, or Result.
+double Evaluator::EvalSum(Text text) {
+    Pieces pieces(*this, text, u'+', u'-');
+    double sum = 0.0;
+    for (Text piece; pieces.Next(piece);) sum = checked::Add(EvalProduct(piece), sum);
+    return sum;
+}
+
+// product = factor {("*" | "/") factor}
+// A catcher: any arithmetic failure in it makes the whole product 0. Each factor's value is
+// combined with the product so far by the operator the factor began with, the first
+// factor's "+" adding it to 0, so "*3" and "/3" are 0 without error.
+double Evaluator::EvalProduct(Text text) {
+    if (error_ != 0) return 0.0;
+    return Guarded([&] {
+               Pieces pieces(*this, text, u'*', u'/');
+               double acc = 0.0;
+               char16_t op = 0;
+               for (Text piece; pieces.Next(piece);) {
+                   const double v = EvalFactor(piece, op);
+                   acc = Combine(acc, op, v);
+               }
+               return acc;
+           })
+        .value_or(0.0);
 }
 
 double Evaluator::Combine(double acc, char16_t op, double v) {
@@ -327,29 +331,9 @@ double Evaluator::Combine(double acc, char16_t op, double v) {
     }
 }
 
-double Evaluator::EvalFactors(Text text) {
-    try {
-        const Pieces pieces = SplitTopLevel(text, u'*', u'/');
-        double acc = 0.0;
-        char16_t op = 0;
-        std::size_t start = 0;
-        std::size_t index = 0;
-        while (start < pieces.lastStart) {
-            const std::size_t end = NextPieceEnd(pieces, index, start, u'*', u'/');
-            const double v = EvalFactor(text.substr(start, end - start), op);
-            acc = Combine(acc, op, v);
-            start = end;
-        }
-        const double v = EvalFactor(text.substr(pieces.lastStart), op);
-        return Combine(acc, op, v);
-    } catch (const ArithmeticFailure&) {
-        SetError(EvalErrorCode::ErrArithmetic);
-        return 0.0;
-    }
-}
-
-// factor = ["-" | "+" | "*" | "/"] operand ["^" operand]. A leading "-" negates the power
-// as a whole, which is why -2^2 is -4.
+// factor = ["-" | "+" | "*" | "/"] operand ["^" operand]
+// A leading "-" negates the power as a whole, which is why -2^2 is -4. After an error the
+// factor returns 0 at once and leaves op as the previous factor set it.
 double Evaluator::EvalFactor(Text text, char16_t& op) {
     if (error_ != 0) return 0.0;
     op = u'+';
@@ -373,12 +357,9 @@ double Evaluator::EvalFactor(Text text, char16_t& op) {
         // The second operand is evaluated whatever the character before it was.
         const double exponent = EvalOperand(rest);
         if (nextop == u'^') {
-            try {
-                value = checked::Pow(base, exponent);
-            } catch (const ArithmeticFailure&) {
-                SetError(EvalErrorCode::ErrArithmetic);
-                return 0.0;
-            }
+            const std::optional<double> power = Guarded([&] { return checked::Pow(base, exponent); });
+            if (!power) return 0.0; // a failing power ends the factor, unchecked and unsigned
+            value = *power;
         } else {
             SetError(EvalErrorCode::ErrSignOrBracket);
             value = 0.0;
@@ -432,6 +413,25 @@ Evaluator::Text Evaluator::SplitFunction(Text& text, Text& args) {
     text.remove_prefix(p);
     args = ExtractBracket(text);
     return name;
+}
+
+// operand = name "(" argument ")"
+// A catcher: an arithmetic failure in the argument or in the function makes the
+// application 0. The argument is evaluated for every name, known or not; one that is a
+// single number in any of its forms ("-2", "1,5E3") is read as such.
+double Evaluator::EvalFunction(Text name, Text args) {
+    if (error_ != 0) return 0.0;
+    return Guarded([&] {
+               double x = 0.0;
+               if (!ReadSingleNumber(args, x, scratch_)) x = EvalSum(args);
+               const Function* fn = FindFunction(name);
+               const std::optional<double> value =
+                   fn ? ApplyFunction(*fn, x, {context_.angleUnit, context_.variables, &context_.clock, &Random()})
+                      : std::nullopt;
+               if (!value) SetError(EvalErrorCode::ErrSyntax); // an unknown name, or CONST of no constant
+               return value.value_or(0.0);
+           })
+        .value_or(0.0);
 }
 
 RandomGenerator& Evaluator::Random() {

@@ -8,9 +8,9 @@
 #include "DeepStack.h"
 #include "EngineTypes.h"
 
-#include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -61,32 +61,17 @@ public:
 
 private:
     using Text = std::u16string_view; // always a view into expression_
-
-    // Where SplitTopLevel stopped: pieces start at operators before lastStart, and the
-    // piece from lastStart runs to the end of the text. The first cuts are remembered so
-    // that walking the pieces need not scan for them again.
-    // A sum's split also notes which pieces hold no "*" or "/" outside brackets: such a
-    // piece, scanned again for factors, would be one factor without error.
-    struct Pieces {
-        Text text;
-        std::size_t lastStart = 0;
-        std::size_t known = 0;
-        std::array<std::uint16_t, 8> cuts{};
-        std::uint8_t oneFactor = 0; // bit k: the piece that ends at cuts[k]
-        bool lastOneFactor = false; // the piece from lastStart
-    };
+    class Pieces;
 
     static void RemoveSpaces(std::u16string_view text, std::u16string& out);
     double EvalTop();
+    // Runs step and gives its value; when an arithmetic failure ends it, records
+    // ErrArithmetic and gives none. The catchers of the evaluation, listed in Evaluator.cpp.
+    template <class Step>
+    std::optional<double> Guarded(Step step);
     double EvalSum(Text text);
-    [[gnu::noinline]] double EvalTerms(Text text, bool& single, bool& oneFactor);
-    Pieces SplitTopLevel(Text text, char16_t op1, char16_t op2);
-    bool IsOneBracketGroup(Text text) const;
-    std::size_t NextPieceEnd(const Pieces& pieces, std::size_t& index, std::size_t start, char16_t op1,
-                             char16_t op2, bool* oneFactor = nullptr);
-    std::size_t FindOperator(Text text, char16_t op1, char16_t op2);
-    double EvalProduct(Text text, bool oneFactor);
-    [[gnu::noinline]] double EvalFactors(Text text);
+    std::size_t NextCut(Text text, std::size_t start, char16_t op1, char16_t op2);
+    double EvalProduct(Text text);
     static double Combine(double acc, char16_t op, double v);
     double EvalFactor(Text text, char16_t& op);
     double EvalOperand(Text& rest);
@@ -94,7 +79,6 @@ private:
     Text ExtractBracket(Text& text);
     Text SplitFunction(Text& text, Text& args);
     double EvalFunction(Text name, Text args);
-    [[gnu::noinline]] double ApplyFunction(Text name, double x);
 
     void SetError(EvalErrorCode code);
     std::size_t OffsetOf(Text text) const { return static_cast<std::size_t>(text.data() - expression_.data()); }

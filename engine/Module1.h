@@ -12,11 +12,19 @@ namespace sw {
 // Free numeric routines. Failures (overflow, conversion out of range) are thrown as
 // ArithmeticFailure (ArithmeticFailure.h) and handled by the caller.
 
-// Digits of value in base (2..36), most significant first.
+// The bases DecToBase writes in: digits 0 to 9, then the letters A to Z.
+inline constexpr std::int16_t kMinBase = 2;
+inline constexpr std::int16_t kMaxBase = 36;
+// The indexes of PhysConst run from 1 to this.
+inline constexpr std::int16_t kPhysConstCount = 41;
+
+// Digits of the whole part of value's magnitude in base (kMinBase..kMaxBase), most
+// significant first, after a "-" for a value of -1 or below; a value that is not finite or
+// another base raises ArithmeticFailure.
 std::u16string DecToBase(double value, std::int16_t base);
 // Product 1 * 2 * ... * floor(value); 1 for values below 1; overflow from 171 on.
 double Factorial(double value);
-// Physical constant 1..41; 0 for any other index.
+// Physical constant 1..kPhysConstCount (SI units); 0 for any other index.
 double PhysConst(std::int16_t index);
 
 class RandomGenerator;

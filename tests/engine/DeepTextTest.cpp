@@ -111,7 +111,7 @@ TEST(DeepText, TextsLongerThanTheLimitShowError) {
     EXPECT_EQ(f.Show(Nested("1 +", std::string(sw::kMaxExpressionLength, ' '), "1", 1)), "2");
 }
 
-TEST(DeepText, UnbalancedDeepTextsMatchTheStepByStepRules) {
+TEST(DeepText, UnbalancedDeepTextsMatchTheReferenceEvaluator) {
     EngineFixture f;
     swtest::ReferenceEvaluator reference;
     const std::string texts[] = {
@@ -132,7 +132,7 @@ TEST(DeepText, UnbalancedDeepTextsMatchTheStepByStepRules) {
     }
 }
 
-// The normalisation step by step: spaces removed, then upper case, then "." made ",".
+// The normalisation in three plain steps: spaces removed, then upper case, then "." made ",".
 std::string Normalised(std::string text) {
     std::erase(text, ' ');
     for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -140,10 +140,10 @@ std::string Normalised(std::string text) {
     return text;
 }
 
-// Random texts over the grammar's characters, with spaces, points and lower case, and
-// sums of more pieces than the engine remembers cuts for: the engine must give exactly
-// the code and the value of the copy-per-level rules.
-TEST(DeepText, RandomTextsMatchTheStepByStepRules) {
+// Random texts over the grammar's characters, with spaces, points, lower case and sums of
+// many pieces: the engine must give exactly the code and the value of the reference
+// evaluator.
+TEST(DeepText, RandomTextsMatchTheReferenceEvaluator) {
     const char* const tokens[] = {"0", "1", "2", "9", ",", "+", "-", "*", "/", "^", "(", ")", "(", ")",
                                   "SQR(", "PI(0)", "FOO(", "1E5", "BAR", "E-", "E+3", "-5",
                                   " ", ".", "sqr(", "pi(0)", "1.5", "+3"};

@@ -12,8 +12,10 @@
 
 namespace swtest {
 
-// A literal, copy-per-level rendering of the sum, product and power rules, with every
-// piece list built in full, against which the engine's shared-text evaluation is compared.
+// The grammar of the engine in its plainest form: every level copies its pieces, builds
+// the whole list of them before evaluating any, and counts brackets as it scans. The
+// engine, which works on views of one text with its brackets matched in advance, must give
+// the same code and the same value for every text.
 // Functions: SQR (square root) and PI; every other name is unknown.
 class ReferenceEvaluator {
 public:
