@@ -10,8 +10,8 @@
 namespace sw {
 namespace {
 
-// Stack per level of nesting. Optimised, a level of brackets takes about 430 bytes of
-// frames and one of nested functions 570; under the address sanitizer 2.1 and 2.7 KiB.
+// Stack per level of nesting. Optimised, a level of brackets takes about 300 bytes of
+// frames and one of nested functions 440; under the address sanitizer 2.1 and 2.7 KiB.
 // The figures leave room for other compilers and options.
 #if defined(__SANITIZE_ADDRESS__)
 constexpr std::size_t kStackPerLevel = 16384;

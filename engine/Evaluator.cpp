@@ -17,9 +17,18 @@
 // operator stays at the front of the piece it begins, and one in the first position is the
 // piece's own sign. So "^" binds tightest and does not chain (2^3^2 is a syntax error), a
 // leading "-" negates the whole factor, power included (-2^2 is -4), and no sign may follow
-// "*", "/" or "^" (2*-3 is a syntax error). A problem is recorded as an error code and the
-// evaluation goes on with 0 for the part that failed; once a code is recorded, products,
-// factors and function applications return 0 without work, while sums and the scans go on.
+// "*", "/" or "^" (2*-3 is a syntax error).
+//
+// Brackets are matched once, when the text is set, so a scan passes over a bracket group in
+// one step. A "(" never closed ends a split (all after it lies inside brackets), and
+// reading its group records ErrBracket. A ")" that closes nothing would end the split of
+// the whole text into terms with ErrBracket before any term is evaluated, every term then
+// being 0; Result gives that outcome without the evaluation. Inside a bracket, which is
+// matched, no such ")" can be.
+//
+// A problem is recorded as an error code and the evaluation goes on with 0 for the part that
+// failed; once a code is recorded, products, factors and function applications return 0
+// without work, while sums and their scans go on.
 //
 // An arithmetic failure (ArithmeticFailure, from the checked operations) ends the work up to
 // the nearest of these catchers, which records ErrArithmetic; what becomes 0:
@@ -61,7 +70,7 @@ constexpr std::array<char16_t, kAsciiEnd> kNormalised = [] {
     return t;
 }();
 char16_t Normalised(char16_t c) { return c < kAsciiEnd ? kNormalised[c] : c; }
-// Brackets and the operators are the codes "(" to "/": one test passes over every other.
+// The operators and "(" lie among the codes "(" to "/": one test passes over every other.
 bool IsBracketOrOperator(char16_t c) { return static_cast<char16_t>(c - u'(') <= u'/' - u'('; }
 constexpr std::size_t kNoCut = static_cast<std::size_t>(-1);
 
@@ -111,6 +120,9 @@ double Evaluator::Result() {
     double value = 0.0;
     if (expression_.size() > kMaxExpressionLength) {
         error_ = Code(EvalErrorCode::ErrArithmetic);
+    } else if (strayClose_) {
+        // The split into terms would stop at the ")" with ErrBracket and every term be 0.
+        error_ = Code(EvalErrorCode::ErrBracket);
     } else {
         auto evaluate = [this, &value] { value = EvalTop(); };
         // Without a stack deep enough the text cannot be evaluated safely.
@@ -190,6 +202,7 @@ std::size_t Evaluator::MatchBrackets(const char16_t* from, std::size_t n) {
     std::int32_t top = -1;
     int open = 0;
     int deepest = 0;
+    bool strayClose = false;
     std::int32_t j = 0;
     for (std::size_t i = 0; i < n; ++i) {
         const char16_t c = to[j] = Normalised(from[i]);
@@ -208,6 +221,8 @@ std::size_t Evaluator::MatchBrackets(const char16_t* from, std::size_t n) {
             top = match[t];
             match[t] = j;
             --open;
+        } else if (c == u')') {
+            strayClose = true;
         }
         j += c != u' ';
     }
@@ -217,6 +232,7 @@ std::size_t Evaluator::MatchBrackets(const char16_t* from, std::size_t n) {
         match[t] = -1;
     }
     depth_ = deepest;
+    strayClose_ = strayClose;
     return static_cast<std::size_t>(j);
 }
 
@@ -230,67 +246,50 @@ std::optional<double> Evaluator::Guarded(Step step) {
     }
 }
 
-// The scan of a text's top level, outside brackets: from position start on, it passes over
-// each bracket group by its matching ")" and returns the position of the first op1 or op2
-// after start, where the next piece begins. kNoCut when there is none: at the end of the
-// text, at a ")" that closes nothing (which records ErrBracket), and at a "(" not closed
-// within the text, after which everything lies inside brackets.
-std::size_t Evaluator::NextCut(Text text, std::size_t start, char16_t op1, char16_t op2) {
-    const char16_t* const chars = text.data();
-    const std::size_t n = text.size();
-    for (std::size_t i = start; i < n; ++i) {
-        const char16_t c = chars[i];
-        if (!IsBracketOrOperator(c)) continue;
-        if (c == op1 || c == op2) {
-            if (i > start) return i;
-        } else if (c == u'(') {
-            const std::size_t base = OffsetOf(text);
-            const std::int32_t m = match_[base + i];
-            if (m < 0 || static_cast<std::size_t>(m) >= base + n) return kNoCut;
-            i = static_cast<std::size_t>(m) - base;
-        } else if (c == u')') {
-            SetError(EvalErrorCode::ErrBracket);
-            return kNoCut;
-        }
-    }
-    return kNoCut;
-}
-
-// The pieces of a text split at two operators outside brackets, in order ("2--3" at "+"
-// and "-": "2", "-", "-3"; an empty text is one empty piece). The whole scan runs when the
-// pieces are made, before any is evaluated, so that a bracket error it records comes before
-// the pieces' own checks; walking them scans each piece once more.
+// The pieces of a text split at two operators outside brackets, in order, each found as
+// the one before it has been evaluated ("2--3" at "+" and "-": "2", "-", "-3"; an empty
+// text is one empty piece). This is the one scan of the evaluation.
 class Evaluator::Pieces {
 public:
-    Pieces(Evaluator& evaluator, Text text, char16_t op1, char16_t op2)
-        : evaluator_(evaluator), text_(text), op1_(op1), op2_(op2) {
-        for (std::size_t cut = evaluator.NextCut(text, 0, op1, op2); cut != kNoCut;
-             cut = evaluator.NextCut(text, cut, op1, op2)) {
-            last_ = cut;
-        }
-    }
+    Pieces(const Evaluator& evaluator, Text text, char16_t op1, char16_t op2)
+        : text_(text), base_(evaluator.OffsetOf(text)), match_(evaluator.match_.data()), op1_(op1), op2_(op2) {}
 
     // Sets piece to the next piece; false after the last.
     bool Next(Text& piece) {
         if (start_ == kNoCut) return false;
-        if (start_ < last_) {
-            // A cut lies ahead, so this scan finds it and records nothing.
-            const std::size_t end = evaluator_.NextCut(text_, start_, op1_, op2_);
-            piece = text_.substr(start_, end - start_);
-            start_ = end;
-        } else {
-            piece = text_.substr(last_);
-            start_ = kNoCut;
-        }
+        const std::size_t end = NextCut();
+        piece = end == kNoCut ? text_.substr(start_) : text_.substr(start_, end - start_);
+        start_ = end;
         return true;
     }
 
 private:
-    Evaluator& evaluator_;
+    // From start_ on, passes over each bracket group by its matching ")" and returns the
+    // position of the first op1 or op2 after start_, where the next piece begins. kNoCut
+    // when there is none: at the end of the text, or at a "(" not closed within it, after
+    // which everything lies inside brackets. (No ")" that closes nothing reaches a scan:
+    // Result deals with it.)
+    std::size_t NextCut() const {
+        const std::size_t n = text_.size();
+        for (std::size_t i = start_; i < n; ++i) {
+            const char16_t c = text_[i];
+            if (!IsBracketOrOperator(c)) continue;
+            if (c == op1_ || c == op2_) {
+                if (i > start_) return i;
+            } else if (c == u'(') {
+                const std::int32_t m = match_[base_ + i];
+                if (m < 0 || static_cast<std::size_t>(m) >= base_ + n) return kNoCut;
+                i = static_cast<std::size_t>(m) - base_;
+            }
+        }
+        return kNoCut;
+    }
+
     Text text_;
+    std::size_t base_;           // the position of text_ in the expression
+    const std::int32_t* match_;  // the expression's matching brackets
     char16_t op1_, op2_;
-    std::size_t last_ = 0;  // where the last piece begins
-    std::size_t start_ = 0; // where the next piece begins
+    std::size_t start_ = 0;      // where the next piece begins, kNoCut after the last
 };
 
 // sum = product {("+" | "-") product}

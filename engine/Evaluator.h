@@ -70,7 +70,6 @@ private:
     template <class Step>
     std::optional<double> Guarded(Step step);
     double EvalSum(Text text);
-    std::size_t NextCut(Text text, std::size_t start, char16_t op1, char16_t op2);
     double EvalProduct(Text text);
     static double Combine(double acc, char16_t op, double v);
     double EvalFactor(Text text, char16_t& op);
@@ -98,6 +97,7 @@ private:
     // evaluation so that no level rescans a bracket group it skips.
     std::vector<std::int32_t> match_;
     int depth_ = 0;                             // deepest nesting of matched brackets
+    bool strayClose_ = false;                   // a ")" that closes nothing
     std::string scratch_;                       // ASCII form of a literal being read
     std::u16string shown_;                      // the shown text, its storage kept for the next
     std::unique_ptr<RandomGenerator> ownRandom_; // used when the context hands in none
