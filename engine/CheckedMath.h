@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 // Double operations that raise ArithmeticFailure instead of returning an infinity or a NaN.
 // Every value inside the engine is finite, so a non-finite result means an overflow or a
@@ -50,15 +51,13 @@ inline double Pow(double base, double exponent) {
 }
 
 // Whole-number conversions with rounding to nearest, ties to even; out of range fails.
-inline std::int16_t ToInt16(double v) {
+template <class Int>
+Int ToInt(double v) {
     const double r = std::nearbyint(v);
-    if (!(r >= -32768.0 && r <= 32767.0)) Fail();
-    return static_cast<std::int16_t>(r);
+    if (!(r >= std::numeric_limits<Int>::min() && r <= std::numeric_limits<Int>::max())) Fail();
+    return static_cast<Int>(r);
 }
-inline std::int32_t ToInt32(double v) {
-    const double r = std::nearbyint(v);
-    if (!(r >= -2147483648.0 && r <= 2147483647.0)) Fail();
-    return static_cast<std::int32_t>(r);
-}
+inline std::int16_t ToInt16(double v) { return ToInt<std::int16_t>(v); }
+inline std::int32_t ToInt32(double v) { return ToInt<std::int32_t>(v); }
 
 } // namespace sw::checked

@@ -16,6 +16,12 @@ namespace sw {
 
 namespace {
 
+// Values are shown with this many significant digits, in positional form when the decimal
+// exponent of the first lies from kPositionalMin to kPositionalMax.
+constexpr std::size_t kDigits = 15;
+constexpr int kPositionalMin = -4;
+constexpr int kPositionalMax = 14;
+
 // The significant digits and the decimal exponent of a value rounded to 15 digits.
 struct Rounded {
     bool negative = false;
@@ -42,25 +48,31 @@ Rounded Split(const char* sci, const char* end) {
     return r;
 }
 
-Rounded RoundTo15(double value) {
+// Scientific text with kDigits - 1 digits after the point: the exact binary value rounded.
+Rounded RoundExactly(double value) {
     char buf[64];
+    const auto exact = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, static_cast<int>(kDigits) - 1);
+    return Split(buf, exact.ptr);
+}
+
+Rounded RoundToDigits(double value) {
     // Denormals carry fewer bits than 15 digits need, so their shortest text says too little.
-    if (std::fabs(value) < std::numeric_limits<double>::min()) {
-        const auto exact = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 14);
-        return Split(buf, exact.ptr);
-    }
+    if (std::fabs(value) < std::numeric_limits<double>::min()) return RoundExactly(value);
+    char buf[64];
     // The shortest text that reads back as value is cheap to get. With 15 digits or fewer
     // it is the 15-digit rounding itself; with 16 or 17 it differs from the value by less
     // than 12 units of its 17th digit, so unless those two digits lie within 12 of 50
     // rounding the text rounds the value the same way.
     const auto shortest = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific);
     Rounded r = Split(buf, shortest.ptr);
-    if (r.count <= 15) return r;
-    const int tail = (r.digits[15] - '0') * 10 + (r.count > 16 ? r.digits[16] - '0' : 0);
-    if (tail < 38 || tail > 62) {
-        r.count = 15;
-        if (tail > 50) {
-            std::size_t i = 15;
+    if (r.count <= kDigits) return r;
+    const int tail = (r.digits[kDigits] - '0') * 10 + (r.count > kDigits + 1 ? r.digits[kDigits + 1] - '0' : 0);
+    constexpr int kHalfway = 50;
+    constexpr int kUncertainty = 12;
+    if (tail < kHalfway - kUncertainty || tail > kHalfway + kUncertainty) {
+        r.count = kDigits;
+        if (tail > kHalfway) {
+            std::size_t i = kDigits;
             while (i > 0 && r.digits[i - 1] == '9') r.digits[--i] = '0';
             if (i == 0) {
                 r.digits[0] = '1'; // 999...9 rounds up to 1000...0 with one more in the exponent
@@ -71,10 +83,8 @@ Rounded RoundTo15(double value) {
         }
         return r;
     }
-    // Too close to halfway: scientific with 14 digits after the point rounds the exact
-    // binary value to 15 significant digits, with the exponent of the rounded value.
-    const auto exact = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 14);
-    return Split(buf, exact.ptr);
+    // Too close to halfway: the exact binary value decides.
+    return RoundExactly(value);
 }
 
 } // namespace
@@ -91,7 +101,7 @@ void NumberToText(double value, std::u16string_view decimalSeparator, std::u16st
         return;
     }
 
-    const Rounded rounded = RoundTo15(value);
+    const Rounded rounded = RoundToDigits(value);
     const int exponent = rounded.exponent;
     std::string_view digits(rounded.digits.data(), rounded.count);
     while (digits.size() > 1 && digits.back() == '0') digits.remove_suffix(1);
@@ -104,7 +114,7 @@ void NumberToText(double value, std::u16string_view decimalSeparator, std::u16st
         for (char c : s) text[n++] = static_cast<char16_t>(c);
     };
     if (rounded.negative) put("-");
-    if (exponent >= -4 && exponent <= 14) {
+    if (exponent >= kPositionalMin && exponent <= kPositionalMax) {
         if (exponent < 0) {
             put("0");
             point = n;

@@ -26,6 +26,10 @@ std::uint64_t ClockSeed() {
     return Mix(static_cast<std::uint64_t>(ticks)) ^ Mix(calls.fetch_add(1) + 0x5851F42D4C957F2DULL);
 }
 
+// The fraction bits of a Double and of a float: the top bits of a 64-bit draw fill them.
+constexpr int kDoubleFraction = 53;
+constexpr int kFloatFraction = 24;
+
 } // namespace
 
 RandomGenerator::RandomGenerator(SeedSource seedSource) : seedSource_(std::move(seedSource)) {
@@ -42,13 +46,13 @@ void RandomGenerator::ReseedFromValue(double x) {
 
 double RandomGenerator::Next() {
     ApplyPendingSeed();
-    current_ = static_cast<double>(engine_() >> 11) * 0x1.0p-53;
+    current_ = static_cast<double>(engine_() >> (64 - kDoubleFraction)) * 0x1.0p-53; // 2^-kDoubleFraction
     return current_;
 }
 
 float RandomGenerator::NextSingle() {
     ApplyPendingSeed();
-    const float value = static_cast<float>(engine_() >> 40) * 0x1.0p-24f;
+    const float value = static_cast<float>(engine_() >> (64 - kFloatFraction)) * 0x1.0p-24f; // 2^-kFloatFraction
     current_ = value;
     return value;
 }

@@ -16,6 +16,14 @@ namespace {
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 
+// A whole number of digits stays exact while it is at most this before the next digit
+// (below 2^53 after it), and so do the powers of ten up to 10^kMaxExactPower.
+constexpr std::uint64_t kExactDigitsLimit = (std::uint64_t{1} << 53) / 10 - 1;
+constexpr int kMaxExactPower = 22;
+constexpr double kPow10[kMaxExactPower + 1] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                               1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                               1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
 // Digits gathered into a whole number while it stays exact, and the count of those after
 // the separator. Both the number and the power of ten are exact Doubles when exact holds,
 // so one division gives the correctly rounded value, the same that from_chars gives.
@@ -25,15 +33,12 @@ struct Mantissa {
     bool exact = true;
 
     void Add(int d, bool afterSeparator) {
-        constexpr std::uint64_t kLimit = (std::uint64_t{1} << 53) / 10 - 1;
-        if (digits > kLimit) exact = false;
+        if (digits > kExactDigitsLimit) exact = false;
         digits = digits * 10 + static_cast<std::uint64_t>(d);
         fraction += afterSeparator;
     }
     bool Value(bool negative, double& value) const {
-        static constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                            1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-        if (!exact || fraction > 22) return false;
+        if (!exact || fraction > kMaxExactPower) return false;
         value = static_cast<double>(digits) / kPow10[fraction];
         if (negative) value = -value;
         return true;
@@ -87,9 +92,6 @@ double ParseDecimal(std::string_view text) {
 LiteralScan ScanLiteral(std::u16string_view text) {
     // The digits are gathered as Mantissa::Add gathers them, in two runs around the
     // separator, so the common short literal costs a few instructions a digit.
-    constexpr std::uint64_t kLimit = (std::uint64_t{1} << 53) / 10 - 1;
-    static constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
     LiteralScan scan;
     const char16_t* const begin = text.data();
     const char16_t* const end = begin + text.size();
@@ -98,7 +100,7 @@ LiteralScan ScanLiteral(std::u16string_view text) {
     bool exact = true;
     unsigned d = 0;
     while (p != end && (d = static_cast<unsigned>(*p - u'0')) <= 9) {
-        exact &= digits <= kLimit;
+        exact &= digits <= kExactDigitsLimit;
         digits = digits * 10 + d;
         ++p;
     }
@@ -106,7 +108,7 @@ LiteralScan ScanLiteral(std::u16string_view text) {
     if (p != end && *p == u',') {
         const char16_t* const first = ++p;
         while (p != end && (d = static_cast<unsigned>(*p - u'0')) <= 9) {
-            exact &= digits <= kLimit;
+            exact &= digits <= kExactDigitsLimit;
             digits = digits * 10 + d;
             ++p;
         }
@@ -114,7 +116,7 @@ LiteralScan ScanLiteral(std::u16string_view text) {
         scan.secondSeparator = p != end && *p == u',';
     }
     scan.length = static_cast<std::size_t>(p - begin);
-    if (exact && fraction <= 22) {
+    if (exact && fraction <= static_cast<std::size_t>(kMaxExactPower)) {
         scan.exact = true;
         // Below 2^53 when exact: the signed conversion is the cheaper one.
         scan.value = static_cast<double>(static_cast<std::int64_t>(digits)) / kPow10[fraction];
