@@ -5,7 +5,6 @@
 #include "Calculator.h"
 
 #include "PrepareExpression.h"
-#include "Text.h"
 
 #include <utility>
 
@@ -27,7 +26,7 @@ EvaluateResult Calculator::Evaluate(std::u16string_view fieldText) {
 }
 
 std::u16string Calculator::Rewrite(std::u16string_view fieldText) {
-    return PrepareExpression(UpperCase(fieldText), random_);
+    return PrepareFieldText(fieldText, random_);
 }
 
 } // namespace sw

@@ -27,8 +27,9 @@ bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 // which is no digit, like the empty text past the end.
 class ScanText {
 public:
-    // The scan's text is `text` without its blanks, with "0" put before a leading point.
-    explicit ScanText(std::u16string_view text) {
+    // The scan's text is `text` without its blanks, with "0" put before a leading point,
+    // and with a to z made A to Z if upperCase.
+    ScanText(std::u16string_view text, bool upperCase) {
         const std::size_t first = text.find_first_not_of(u' ');
         const bool leadingPoint = first != std::u16string_view::npos && text[first] == u'.';
         const std::size_t blanks = static_cast<std::size_t>(std::count(text.begin(), text.end(), u' '));
@@ -37,7 +38,9 @@ public:
         buffer_.resize(kept + kept / 2);
         ahead_ = end_ = buffer_.size();
         for (auto c = text.rbegin(); c != text.rend(); ++c) {
-            if (*c != u' ') buffer_[--ahead_] = *c;
+            if (*c == u' ') continue;
+            const bool lower = upperCase && *c >= u'a' && *c <= u'z';
+            buffer_[--ahead_] = lower ? static_cast<char16_t>(*c - (u'a' - u'A')) : *c;
         }
         if (leadingPoint) buffer_[--ahead_] = u'0';
     }
@@ -201,8 +204,8 @@ void MainScanStep(ScanText& t, long& bars) {
     }
 }
 
-std::u16string MainScan(std::u16string_view text, long& bars) {
-    ScanText t(text);
+std::u16string MainScan(std::u16string_view text, bool upperCase, long& bars) {
+    ScanText t(text, upperCase);
     const std::size_t last = t.Length() + kScanReach;
     for (std::size_t p = 1; p <= last && !t.AtEnd(); ++p) {
         MainScanStep(t, bars);
@@ -269,18 +272,26 @@ std::u16string MarkVariables(std::u16string_view text) {
     return std::move(out).Finish();
 }
 
-} // namespace
-
-std::u16string PrepareExpression(std::u16string_view text, RandomGenerator& random) {
+std::u16string Rewrite(std::u16string_view text, bool upperCase, RandomGenerator& random) {
     // Blanks go and a leading point gets its "0" as the main scan's text is set up.
     long bars = 0;
-    std::u16string t = MainScan(text, bars);
+    std::u16string t = MainScan(text, upperCase, bars);
     // The scan reseeds at every position, but nothing draws in between, so only the last
     // reseed can be observed: one reseed at the scan's end gives the same generator.
     random.ReseedFromClock();
 
     if (bars != 0 && bars % 2 == 0) t = RewriteBars(t, bars);
     return MarkVariables(t);
+}
+
+} // namespace
+
+std::u16string PrepareExpression(std::u16string_view text, RandomGenerator& random) {
+    return Rewrite(text, false, random);
+}
+
+std::u16string PrepareFieldText(std::u16string_view fieldText, RandomGenerator& random) {
+    return Rewrite(fieldText, true, random);
 }
 
 bool CheckIfVariable(std::u16string_view EvalTemp, int MidSpot) {

@@ -17,6 +17,10 @@ class RandomGenerator;
 // Any length is rewritten by the same rules (positions are not limited to 16 bits).
 std::u16string PrepareExpression(std::u16string_view text, RandomGenerator& random);
 
+// The Evaluate command's rewriting of a field text as typed: PrepareExpression of the text
+// with a to z upper-cased, in one pass.
+std::u16string PrepareFieldText(std::u16string_view fieldText, RandomGenerator& random);
+
 // Whether the character at MidSpot (counted from 1) is a user-variable letter standing
 // alone between operators or brackets. False for any position outside the text.
 bool CheckIfVariable(std::u16string_view EvalTemp, int MidSpot);

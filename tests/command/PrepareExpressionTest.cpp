@@ -114,6 +114,21 @@ TEST(PrepareExpression, AgreesWithTheLiteralRewritingOnGeneratedTexts) {
     }
 }
 
+TEST(PrepareFieldText, IsTheRewritingOfTheUpperCasedFieldText) {
+    std::mt19937 gen(11);
+    std::bernoulli_distribution lower(0.5);
+    for (int round = 0; round < 1000; ++round) {
+        std::u16string field = GeneratedText(gen);
+        for (char16_t& c : field) {
+            if (c >= u'A' && c <= u'Z' && lower(gen)) c = static_cast<char16_t>(c - u'A' + u'a');
+        }
+        field += u"\u00e9\u00c9"; // only a to z change case
+        RandomGenerator random([] { return std::uint64_t{1}; });
+        ASSERT_EQ(Utf8(PrepareFieldText(field, random)), Utf8(PrepareExpression(UpperCase(field), random)))
+            << "field text: " << Utf8(field);
+    }
+}
+
 TEST(CheckIfVariable, AgreesWithTheLiteralRuleAtEveryPositionOfGeneratedTexts) {
     std::mt19937 gen(7);
     for (int round = 0; round < 2000; ++round) {
