@@ -37,7 +37,7 @@ public:
     Calculator& operator=(const Calculator&) = delete;
 
     // The Evaluate command: the field text upper-cased, rewritten by PrepareExpression and
-    // evaluated. Expression errors come back as codes and texts, never as exceptions.
+    // evaluated. Expression errors come back as codes and texts; only a lack of memory throws.
     EvaluateResult Evaluate(std::u16string_view fieldText);
     // What the Evaluate command would hand to the engine; reseeds as the command does.
     std::u16string Rewrite(std::u16string_view fieldText);
@@ -45,7 +45,6 @@ public:
     void SetAngleUnit(AngleUnit unit) { evaluator_.Context().angleUnit = unit; }
     AngleUnit GetAngleUnit() const { return evaluator_.Context().angleUnit; }
     UserVariables& Variables() { return variables_; }
-    RandomGenerator& Random() { return random_; }
     // The engine alone, for callers that hand it texts already in its form.
     Evaluator& Engine() { return evaluator_; }
 
