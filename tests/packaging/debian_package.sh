@@ -62,12 +62,13 @@ if [ -f "$copyright" ]; then
 else
   fail "usr/share/doc/sumwright/copyright is missing"
 fi
-# A native package's changelog: compressed without a name or time stamp (flags byte 0,
-# modification time 0), with its newest entry for this version.
+# A native package's changelog: compressed at the highest level without a name or time
+# stamp (gzip header: flags 0, modification time 0, extra flags 2), with its newest entry
+# for this version.
 changelog=$doc/changelog.gz
 if [ -f "$changelog" ]; then
-  header=$(od -An -tu1 -j3 -N5 "$changelog" | tr -s ' ' | sed 's/^ //; s/ $//')
-  [ "$header" = "0 0 0 0 0" ] || fail "changelog.gz carries a name or time stamp (header bytes 3-7: $header)"
+  header=$(od -An -tu1 -j3 -N6 "$changelog" | tr -s ' ' | sed 's/^ //; s/ $//')
+  [ "$header" = "0 0 0 0 0 2" ] || fail "changelog.gz is not made by gzip -9n (header bytes 3-8: $header)"
   gzip -dc "$changelog" >"$tmp/changelog" || fail "changelog.gz does not decompress"
   got=$(dpkg-parsechangelog -l "$tmp/changelog" -S Version 2>&1)
   [ "$got" = "$version" ] || fail "the changelog's newest entry is for '$got', not $version"
