@@ -9,9 +9,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/deps.sh
-# clang for the fuzz targets; reuse, lintian and hardening-check (devscripts) for the
-# licence and package tests.
-sw_install_deps clang libclang-rt-14-dev reuse lintian devscripts
+# clang for the fuzz targets; reuse, lintian, hardening-check (devscripts) and groff for
+# the licence and package tests.
+sw_install_deps clang libclang-rt-14-dev reuse lintian devscripts groff-base
 jobs=$(nproc)
 
 run_suite() {

@@ -10,7 +10,7 @@
 # runs the programs it holds.
 set -u
 cpack=$1 build=$2 version=$3 licenses=$4
-for tool in dpkg-deb:dpkg-dev dpkg-shlibdeps:dpkg-dev dpkg-parsechangelog:dpkg-dev lintian:lintian; do
+for tool in dpkg-deb:dpkg-dev dpkg-shlibdeps:dpkg-dev dpkg-parsechangelog:dpkg-dev lintian:lintian readelf:binutils; do
   if ! command -v "${tool%%:*}" >/dev/null 2>&1; then
     echo "SKIP: ${tool%%:*} is not installed (Debian: ${tool#*:})"; exit 77
   fi
@@ -78,11 +78,9 @@ fi
 
 bin=$tmp/root/usr/bin
 # The programs use system libraries only; a run path could only point somewhere wrong.
-if command -v readelf >/dev/null 2>&1; then
-  for program in sumwright sumwright-eval; do
-    readelf -d "$bin/$program" | grep -Eq '\((RPATH|RUNPATH)\)' && fail "$program carries a run path"
-  done
-fi
+for program in sumwright sumwright-eval; do
+  readelf -d "$bin/$program" | grep -Eq '\((RPATH|RUNPATH)\)' && fail "$program carries a run path"
+done
 export XDG_CONFIG_HOME="$tmp/config" LC_ALL=C
 out=$("$bin/sumwright-eval" 2+3 2>&1)
 [ "$out" = 5 ] || fail "sumwright-eval 2+3 printed '$out'"

@@ -9,6 +9,11 @@
 # checks that the desktop files are there and refer to each other by the right names.
 set -u
 cmake=$1 build=$2; shift 2
+for tool in appstreamcli:appstream groff:groff-base; do
+  if ! command -v "${tool%%:*}" >/dev/null 2>&1; then
+    echo "SKIP: ${tool%%:*} is not installed (Debian: ${tool#*:})"; exit 77
+  fi
+done
 id=org.sumwright.Sumwright
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/sw-install.XXXXXX") || exit 1
 trap 'rm -rf "$tmp"' EXIT
@@ -54,18 +59,13 @@ else
   fail "share/metainfo/$id.metainfo.xml is missing"
 fi
 # Checks the metadata against the desktop entry and icons that sit beside it.
-if command -v appstreamcli >/dev/null 2>&1; then
-  out=$(appstreamcli validate-tree --no-net --no-color "$tmp" 2>&1) \
-    || fail "appstreamcli validate-tree: $out"
-fi
+out=$(appstreamcli validate-tree --no-net --no-color "$tmp" 2>&1) || fail "appstreamcli validate-tree: $out"
 
 for page in sumwright-eval sumwright; do
   man=$root/share/man/man1/$page.1.gz
   if [ ! -f "$man" ]; then fail "share/man/man1/$page.1.gz is missing"; continue; fi
-  if command -v groff >/dev/null 2>&1; then
-    warnings=$(gzip -dc "$man" | groff -man -ww -z -Tutf8 2>&1)
-    [ -z "$warnings" ] || fail "$page.1 does not format cleanly: $warnings"
-  fi
+  warnings=$(gzip -dc "$man" | groff -man -ww -z -Tutf8 2>&1)
+  [ -z "$warnings" ] || fail "$page.1 does not format cleanly: $warnings"
 done
 
 [ $status -eq 0 ] && echo "install tree complete: $(find "$root" -type f | wc -l) files"
