@@ -42,8 +42,11 @@ constexpr int VariableIndex(char16_t letter) {
 }
 
 // The 25 user variables, all 0 at start; one set for the whole run, owned by the program.
+// Set marks a variable as assigned in this run, so that a save writes it; loading fills
+// values directly and marks nothing.
 struct UserVariables {
     std::array<double, 25> values{};
+    std::uint32_t assigned = 0; // bit i: VariableLetters[i] was Set
 
     double Get(char16_t letter) const {
         const int i = VariableIndex(letter);
@@ -51,7 +54,13 @@ struct UserVariables {
     }
     void Set(char16_t letter, double value) {
         const int i = VariableIndex(letter);
-        if (i >= 0) values[static_cast<std::size_t>(i)] = value;
+        if (i < 0) return;
+        values[static_cast<std::size_t>(i)] = value;
+        assigned |= std::uint32_t{1} << i;
+    }
+    bool Assigned(char16_t letter) const {
+        const int i = VariableIndex(letter);
+        return i >= 0 && (assigned >> i & 1) != 0;
     }
 };
 

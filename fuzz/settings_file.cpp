@@ -2,7 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Any settings file contents through LoadVariables, read by the real settings store.
+// Any settings file contents through LoadVariables, read by the real settings store, and
+// through the edit a save makes, which must read back with the written values.
+#include "IniText.h"
 #include "VariableStore.h"
 
 #include <QByteArray>
@@ -34,5 +36,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (double v : vars.values) {
         if (!std::isfinite(v)) __builtin_trap();
     }
+
+    const sw::IniText ini(QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
+    const sw::IniText::Entries writes = {{"a", "0.25"}, {"k", "\"1,5\"; x=y"}, {"z", " -1E-05 "}};
+    const auto readsBack = [&](const QByteArray& bytes) {
+        const sw::IniText back(bytes);
+        if (back.Damaged()) return false;
+        for (const auto& [key, text] : writes)
+            if (back.Value("Variables", key) != text) return false;
+        return true;
+    };
+    // The save falls back to a fresh text when the file's own lines cannot take the edit;
+    // that one must always read back.
+    if (!readsBack(ini.Edited("Variables", writes)) && !readsBack(ini.Rewritten("Variables", writes))) __builtin_trap();
     return 0;
 }

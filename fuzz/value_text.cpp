@@ -4,7 +4,8 @@
 
 // Any typed or stored value text through the number-reading rule and the Assign steps,
 // under a "." locale and a "," locale.
-#include "VariableStore.h"
+#include "FracToDec.h"
+#include "LocaleTextToNumber.h"
 
 #include <QLocale>
 #include <QString>

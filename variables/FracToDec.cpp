@@ -2,8 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "VariableStore.h"
+#include "FracToDec.h"
 
+#include "LocaleTextToNumber.h"
 #include "NumberToText.h"
 
 #include <cmath>

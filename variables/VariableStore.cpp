@@ -4,6 +4,7 @@
 
 #include "VariableStore.h"
 
+#include "LocaleTextToNumber.h"
 #include "NumberToText.h"
 
 namespace sw {
@@ -21,7 +22,7 @@ LoadReport LoadVariables(UserVariables& vars, SettingsStore& store, const QLocal
         const QString key = LetterKey(VariableLetters[i]);
         // A damaged store gives no reason to think a missing key means 0: keep what is held.
         if (storeUnusable && !store.Contains(key)) continue;
-        if (const auto value = ReadNumberText(store.Read(key, QStringLiteral("0")), locale))
+        if (const auto value = ReadStoredNumberText(store.Read(key, QStringLiteral("0")), locale))
             vars.values[i] = *value;
         else
             report.nonNumeric = true;
@@ -31,8 +32,14 @@ LoadReport LoadVariables(UserVariables& vars, SettingsStore& store, const QLocal
 
 SaveReport SaveVariables(const UserVariables& vars, SettingsStore& store, const QLocale& locale) {
     const std::u16string separator = locale.decimalPoint().toStdU16String();
-    for (std::size_t i = 0; i < VariableLetters.size(); ++i)
-        store.Write(LetterKey(VariableLetters[i]), QString::fromStdU16String(NumberToText(vars.values[i], separator)));
+    for (std::size_t i = 0; i < VariableLetters.size(); ++i) {
+        const char letter = VariableLetters[i];
+        const QString text = QString::fromStdU16String(NumberToText(vars.values[i], separator));
+        if (vars.Assigned(static_cast<char16_t>(letter)))
+            store.Write(LetterKey(letter), text);
+        else
+            store.Add(LetterKey(letter), text);
+    }
     return SaveReport{store.Sync()};
 }
 

@@ -5,6 +5,7 @@
 #include "frmVariables.h"
 
 #include "Controls.h"
+#include "FracToDec.h"
 #include "Keys.h"
 #include "MessageBoxes.h"
 #include "NumberToText.h"

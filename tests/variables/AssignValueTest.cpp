@@ -3,7 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "Locales.h"
-#include "VariableStore.h"
+#include "FracToDec.h"
+#include "LocaleTextToNumber.h"
 
 #include <gtest/gtest.h>
 

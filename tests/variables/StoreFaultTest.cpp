@@ -25,26 +25,6 @@ void ExpectStoredValues(const UserVariables& vars) {
     EXPECT_EQ(vars.Get('z'), 1e20);
 }
 
-// Permission bits do not stop root, so as root the guarded code runs with the effective
-// ids of "nobody"; the real ids stay root, which lets the destructor switch back.
-class Unprivileged {
-public:
-    Unprivileged() : wasRoot_(geteuid() == 0) {
-        if (wasRoot_) ok_ = setegid(65534) == 0 && seteuid(65534) == 0;
-    }
-    ~Unprivileged() {
-        if (wasRoot_) {
-            [[maybe_unused]] const int u = seteuid(0);
-            [[maybe_unused]] const int g = setegid(0);
-        }
-    }
-    bool ok() const { return ok_; }
-
-private:
-    bool wasRoot_;
-    bool ok_ = true;
-};
-
 class StoreFaultTest : public StoreTest {
 protected:
     void SetUp() override {
@@ -131,20 +111,36 @@ TEST_F(StoreFaultTest, BinaryJunkIsReportedAndTheNextSaveWritesACleanFile) {
     EXPECT_EQ(back.values, Filled(2).values);
 }
 
-TEST_F(StoreFaultTest, MegabyteValueIsNoNumberAndTheOtherKeysLoad) {
-    WriteFile("[Variables]\na=1.5\nb=" + QByteArray(1 << 20, '7') + "\nz=1E+20\n");
+TEST_F(StoreFaultTest, FileUpTo1MiBIsReadAndALargerOneIsDamagedAndNeverRewritten) {
+    // 1 MiB exactly, with a value far too long to be a number.
+    const QByteArray head = "[Variables]\na=1.5\nz=1E+20\nb=";
+    const QByteArray full = head + QByteArray((1 << 20) - head.size() - 1, '7') + "\n";
+    ASSERT_EQ(full.size(), 1 << 20);
+    WriteFile(full);
     UserVariables vars;
-    vars.Set('b', -2);
-    const auto load = Load(vars);
+    vars.values[sw::VariableIndex(u'b')] = -2;
+    auto load = Load(vars);
     EXPECT_TRUE(load.nonNumeric);
-    EXPECT_TRUE(load.storeProblem.isEmpty());
+    EXPECT_TRUE(load.storeProblem.isEmpty()) << load.storeProblem.toStdString();
     ExpectStoredValues(vars);
-
+    vars.Set('c', 4);
     ASSERT_TRUE(Save(vars).storeProblem.isEmpty());
-    EXPECT_LT(ReadFile().size(), 1000);
-    UserVariables back;
-    EXPECT_FALSE(Reload(back).nonNumeric);
-    ExpectStoredValues(back);
+    EXPECT_TRUE(ReadFile().contains(full.sliced(head.size() - 3))) << "the unread text stays";
+    EXPECT_TRUE(ReadFile().contains("\nc=4\n"));
+
+    // One byte more: nothing is taken from it, and no save replaces it.
+    const QByteArray over = full + "\n";
+    WriteFile(over);
+    UserVariables kept = Filled(4);
+    load = Load(kept);
+    EXPECT_FALSE(load.storeProblem.isEmpty());
+    EXPECT_TRUE(load.storeProblem.contains(FilePath()) && load.storeProblem.contains("1 MiB"))
+        << load.storeProblem.toStdString();
+    EXPECT_EQ(kept.values, Filled(4).values);
+    const auto save = Save(Filled(5));
+    EXPECT_TRUE(save.storeProblem.contains(FilePath())) << save.storeProblem.toStdString();
+    EXPECT_EQ(ReadFile(), over);
+    EXPECT_FALSE(QFile::exists(FilePath() + ".bak"));
 }
 
 // Unmounts the small file system however the test ends.
@@ -153,7 +149,7 @@ struct TmpfsMount {
     bool mounted = false;
     explicit TmpfsMount(const QString& p) : path(p) {
         QDir().mkpath(path);
-        mounted = mount("tmpfs", path.toLocal8Bit().constData(), "tmpfs", 0, "size=16k") == 0;
+        mounted = mount("tmpfs", path.toLocal8Bit().constData(), "tmpfs", 0, "size=32k") == 0;
     }
     ~TmpfsMount() {
         if (mounted) umount2(path.toLocal8Bit().constData(), MNT_DETACH);
@@ -178,40 +174,35 @@ void FillUp(const QString& dir, int freePages) {
     for (int i = 0; i < freePages && !fillers.isEmpty(); ++i) QFile::remove(fillers.takeLast());
 }
 
-TEST_F(StoreFaultTest, FullDiskDuringTheSaveKeepsThePreviousFile) {
-    // The save needs a page each for the lock file, the copy, the copy's lock and QSettings'
-    // own temporary file; whichever runs out, the save fails. The last is the one QSettings
-    // does not notice itself.
+TEST_F(StoreFaultTest, FullDiskDuringTheSaveKeepsThePreviousFileLargerThanAPage) {
+    // A file of two pages, so that a disk with room for one holds only part of the new one.
+    QByteArray stored = "[Notes]\ntext=" + QByteArray(6000, 'n') + "\n\n" + kStored;
+    for (char letter : sw::VariableLetters)
+        if (letter > 'b' && letter < 'z') stored += QByteArray(1, letter) + "=0\n";
+    // The save needs a page for the lock and two for the new file; with three it succeeds.
     for (int freePages : {0, 1, 2, 3}) {
         TmpfsMount disk(Dir() + QStringLiteral("/disk%1").arg(freePages));
         if (!disk.mounted) GTEST_SKIP() << "mounting a small tmpfs needs root; full-disk save not tested";
-        UseDir(disk.path);
-        QFile file(disk.path + QStringLiteral("/QM_Sumwright.conf"));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(kStored);
-        file.close();
+        const QString path = disk.path + QStringLiteral("/QM_Sumwright.conf");
+        WriteFileAt(path, stored);
         FillUp(disk.path, freePages);
 
-        const auto save = Save(Filled(1.0 / 3));
-        EXPECT_FALSE(save.storeProblem.isEmpty()) << freePages << " free pages: failure went unreported";
-
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        EXPECT_EQ(file.readAll(), kStored) << freePages << " free pages";
-        file.close();
+        const auto save = SaveTo(path, Filled(0.25));
+        UserVariables back;
+        const auto load = LoadFrom(path, back);
+        EXPECT_TRUE(load.storeProblem.isEmpty()) << freePages << " free pages: " << load.storeProblem.toStdString();
+        EXPECT_FALSE(load.nonNumeric) << freePages << " free pages";
+        if (freePages < 3) {
+            EXPECT_FALSE(save.storeProblem.isEmpty()) << freePages << " free pages: failure went unreported";
+            EXPECT_EQ(ReadFileAt(path), stored) << freePages << " free pages";
+            ExpectStoredValues(back);
+        } else {
+            EXPECT_TRUE(save.storeProblem.isEmpty()) << save.storeProblem.toStdString();
+            EXPECT_EQ(back.values, Filled(0.25).values) << "the full-disk cases test the disk, not the fixture";
+        }
         const QStringList left = QDir(disk.path).entryList({QStringLiteral("QM_Sumwright*")}, QDir::Files | QDir::Hidden);
         EXPECT_EQ(left, QStringList{QStringLiteral("QM_Sumwright.conf")}) << "temporary or lock files left behind";
-        UseDir(Dir());
     }
-}
-
-QProcess* StartHelper(const QString& configHome, const QStringList& args) {
-    auto* p = new QProcess;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
-    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
-    p->setProcessEnvironment(env);
-    p->start(QStringLiteral(SW_STORE_HELPER), args);
-    return p;
 }
 
 TEST_F(StoreFaultTest, TwoProcessesSavingAtOnceLeaveOneCompleteSave) {

@@ -5,67 +5,104 @@
 #pragma once
 
 #include "Locales.h"
+#include "SettingsStore.h"
 #include "VariableStore.h"
 
 #include <gtest/gtest.h>
 
 #include <QByteArray>
 #include <QFile>
-#include <QSettings>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 
-// A real settings file in a directory of its own. Fixture files are written with QFile, not
-// QSettings, so every load parses the bytes on disk rather than a copy Qt keeps in memory.
+#include <memory>
+
+#include <unistd.h>
+
+// A real settings file in a directory of its own. Fixture files are written with QFile, and
+// every Load and Save opens a fresh store, so each one works on the bytes on disk.
 class StoreTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(root_.isValid());
-        UseDir(root_.path());
-    }
+    void SetUp() override { ASSERT_TRUE(root_.isValid()); }
 
-    static void UseDir(const QString& dir) { QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir); }
     QString Dir() const { return root_.path(); }
     QString FilePath() const { return root_.filePath(QStringLiteral("QM_Sumwright.conf")); }
 
-    void WriteFile(const QByteArray& bytes) const {
-        QFile f(FilePath());
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    static void WriteFileAt(const QString& path, const QByteArray& bytes) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
         ASSERT_EQ(f.write(bytes), bytes.size());
     }
-    QByteArray ReadFile() const {
-        QFile f(FilePath());
+    static QByteArray ReadFileAt(const QString& path) {
+        QFile f(path);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
+    void WriteFile(const QByteArray& bytes) const { WriteFileAt(FilePath(), bytes); }
+    QByteArray ReadFile() const { return ReadFileAt(FilePath()); }
 
-    static sw::LoadReport Load(sw::UserVariables& vars, const QLocale& locale = CLocale()) {
-        auto store = sw::OpenUserSettingsStore();
+    sw::LoadReport Load(sw::UserVariables& vars, const QLocale& locale = CLocale()) const {
+        return LoadFrom(FilePath(), vars, locale);
+    }
+    sw::SaveReport Save(const sw::UserVariables& vars, const QLocale& locale = CLocale()) const {
+        return SaveTo(FilePath(), vars, locale);
+    }
+    static sw::LoadReport LoadFrom(const QString& path, sw::UserVariables& vars, const QLocale& locale = CLocale()) {
+        auto store = sw::OpenSettingsFileStore(path);
         return sw::LoadVariables(vars, *store, locale);
     }
-    static sw::SaveReport Save(const sw::UserVariables& vars, const QLocale& locale = CLocale()) {
-        auto store = sw::OpenUserSettingsStore();
+    static sw::SaveReport SaveTo(const QString& path, const sw::UserVariables& vars, const QLocale& locale = CLocale()) {
+        auto store = sw::OpenSettingsFileStore(path);
         return sw::SaveVariables(vars, *store, locale);
     }
 
     // Loads a byte-for-byte copy of the current file from a fresh directory: a true re-read.
-    sw::LoadReport Reload(sw::UserVariables& vars, const QLocale& locale = CLocale()) {
+    sw::LoadReport Reload(sw::UserVariables& vars, const QLocale& locale = CLocale()) const {
         QTemporaryDir copy;
         EXPECT_TRUE(copy.isValid());
-        QFile f(copy.filePath(QStringLiteral("QM_Sumwright.conf")));
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(ReadFile());
-        f.close();
-        UseDir(copy.path());
-        const auto report = Load(vars, locale);
-        UseDir(Dir());
-        return report;
+        const QString path = copy.filePath(QStringLiteral("QM_Sumwright.conf"));
+        WriteFileAt(path, ReadFile());
+        return LoadFrom(path, vars, locale);
     }
 
     QTemporaryDir root_;
 };
 
-// All 25 variables set to value.
+// All 25 variables assigned value, as the Variables window's Assign would.
 inline sw::UserVariables Filled(double value) {
     sw::UserVariables vars;
-    vars.values.fill(value);
+    for (char letter : sw::VariableLetters) vars.Set(static_cast<char16_t>(letter), value);
     return vars;
+}
+
+// Permission bits do not stop root, so as root the guarded code runs with the effective
+// ids of "nobody"; the real ids stay root, which lets the destructor switch back.
+class Unprivileged {
+public:
+    Unprivileged() : wasRoot_(geteuid() == 0) {
+        if (wasRoot_) ok_ = setegid(65534) == 0 && seteuid(65534) == 0;
+    }
+    ~Unprivileged() {
+        if (wasRoot_) {
+            [[maybe_unused]] const int u = seteuid(0);
+            [[maybe_unused]] const int g = setegid(0);
+        }
+    }
+    bool ok() const { return ok_; }
+
+private:
+    bool wasRoot_;
+    bool ok_ = true;
+};
+
+
+// The store helper program with XDG_CONFIG_HOME set to configHome, under the C locale.
+inline QProcess* StartHelper(const QString& configHome, const QStringList& args) {
+    auto* p = new QProcess;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    p->setProcessEnvironment(env);
+    p->start(QStringLiteral(SW_STORE_HELPER), args);
+    return p;
 }

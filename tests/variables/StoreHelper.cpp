@@ -3,29 +3,38 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Runs the variable store from a process of its own, under the system locale:
-//   variables_store_helper save-loop FIRST COUNT   saves COUNT times, all 25 values FIRST+i
+//   variables_store_helper save-loop FIRST COUNT   saves COUNT times, all 25 assigned FIRST+i
 //   variables_store_helper load                    prints each letter's value, then the report
+//   variables_store_helper assign LETTER VALUE     loads, assigns VALUE to LETTER and saves
+//   variables_store_helper lock-and-die PATH       takes the lock PATH and ends without
+//                                                  releasing it, as a crashed program would
 #include "NumberToText.h"
+#include "QtText.h"
 #include "VariableStore.h"
 
 #include <QByteArray>
+#include <QLockFile>
 
 #include <cstdio>
 #include <cstring>
 #include <string>
 
+#include <unistd.h>
+
 namespace {
+
+int Report(const QString& problem) {
+    if (problem.isEmpty()) return 0;
+    std::fputs((problem.toStdString() + "\n").c_str(), stderr);
+    return 1;
+}
 
 int SaveLoop(int first, int count) {
     for (int i = 0; i < count; ++i) {
         sw::UserVariables vars;
-        vars.values.fill(first + i);
+        for (char letter : sw::VariableLetters) vars.Set(static_cast<char16_t>(letter), first + i);
         auto store = sw::OpenUserSettingsStore();
-        const auto report = sw::SaveVariables(vars, *store);
-        if (!report.storeProblem.isEmpty()) {
-            std::fputs((report.storeProblem.toStdString() + "\n").c_str(), stderr);
-            return 1;
-        }
+        if (Report(sw::SaveVariables(vars, *store).storeProblem) != 0) return 1;
     }
     return 0;
 }
@@ -38,7 +47,7 @@ int Load() {
     for (std::size_t i = 0; i < sw::VariableLetters.size(); ++i) {
         out += sw::VariableLetters[i];
         out += '=';
-        out += QString::fromStdU16String(sw::NumberToText(vars.values[i])).toStdString();
+        out += sw::ToQString(sw::NumberToText(vars.values[i])).toStdString();
         out += '\n';
     }
     if (report.nonNumeric) out += "non-numeric\n";
@@ -47,12 +56,29 @@ int Load() {
     return 0;
 }
 
+int Assign(char letter, double value) {
+    sw::UserVariables vars;
+    auto store = sw::OpenUserSettingsStore();
+    sw::LoadVariables(vars, *store);
+    vars.Set(static_cast<char16_t>(letter), value);
+    return Report(sw::SaveVariables(vars, *store).storeProblem);
+}
+
+int LockAndDie(const char* path) {
+    QLockFile lock(QString::fromLocal8Bit(path));
+    if (!lock.tryLock(5000)) return 1;
+    ::_exit(0);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     if (argc == 4 && std::strcmp(argv[1], "save-loop") == 0)
         return SaveLoop(QByteArray(argv[2]).toInt(), QByteArray(argv[3]).toInt());
     if (argc == 2 && std::strcmp(argv[1], "load") == 0) return Load();
-    std::fputs("usage: variables_store_helper save-loop FIRST COUNT | load\n", stderr);
+    if (argc == 4 && std::strcmp(argv[1], "assign") == 0) return Assign(argv[2][0], QByteArray(argv[3]).toDouble());
+    if (argc == 3 && std::strcmp(argv[1], "lock-and-die") == 0) return LockAndDie(argv[2]);
+    std::fputs("usage: variables_store_helper save-loop FIRST COUNT | load | assign LETTER VALUE | lock-and-die PATH\n",
+               stderr);
     return 2;
 }

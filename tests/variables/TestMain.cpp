@@ -8,8 +8,8 @@
 
 #include <cstdlib>
 
-// Settings go to a throw-away directory: QSettings fixes the user directory on first use,
-// so this has to happen before any test runs.
+// The user store lives under XDG_CONFIG_HOME: a throw-away directory, so that no test ever
+// touches the user's own settings.
 int main(int argc, char** argv) {
     QTemporaryDir config;
     if (!config.isValid()) return 2;

@@ -2,7 +2,11 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "FracToDec.h"
 #include "StoreFixture.h"
+
+#include <QProcess>
+#include <QProcessEnvironment>
 
 namespace {
 
@@ -38,7 +42,7 @@ TEST_F(StoreTest, BadTextsReportOnceAndKeepTheirVariablesWhileTheOthersLoad) {
     struct Case {
         const char* name;
         QByteArray cText;
-    } cases[] = {{"letters", "abc"}, {"empty", ""}, {"dot under comma", "2.5"}};
+    } cases[] = {{"letters", "abc"}, {"empty", ""}, {"ambiguous under comma", "1.234"}};
     for (const auto& c : cases) {
         WriteFile("[Variables]\na=1,5\nb=-2\nc=" + c.cText + "\nd=3\nz=x\n");
         UserVariables vars;
@@ -54,13 +58,13 @@ TEST_F(StoreTest, BadTextsReportOnceAndKeepTheirVariablesWhileTheOthersLoad) {
 }
 
 TEST_F(StoreTest, CommaLocaleReadsGroupedAndHandTypedValues) {
-    WriteFile("[Variables]\na=\"1.234,5\"\nb=0,25\nc=1.234\n");
+    WriteFile("[Variables]\na=\"1.234,5\"\nb=0,25\nc=1.234.567\n");
     UserVariables vars;
     const auto load = Load(vars, GermanLocale());
     EXPECT_FALSE(load.nonNumeric);
     EXPECT_EQ(vars.Get('a'), 1234.5);
     EXPECT_EQ(vars.Get('b'), 0.25) << "unquoted comma values come back whole";
-    EXPECT_EQ(vars.Get('c'), 1234);
+    EXPECT_EQ(vars.Get('c'), 1234567);
 }
 
 TEST_F(StoreTest, SavedTextsFollowTheNumberToTextRuleAndComeBackUnchanged) {
@@ -108,6 +112,74 @@ TEST_F(StoreTest, SaveReplacesOnlyOurKeys) {
     EXPECT_TRUE(file.contains("keep=yes"));
     EXPECT_TRUE(file.contains("\na=1\n"));
     EXPECT_TRUE(file.contains("\ne=2\n")) << "nothing is deleted";
+}
+
+TEST_F(StoreTest, ValuesSavedUnderOneLocaleComeBackUnderTheOther) {
+    const struct {
+        Loc from, to;
+    } cases[] = {{Loc::C, Loc::German}, {Loc::German, Loc::C}, {Loc::English, Loc::German}, {Loc::German, Loc::English}};
+    for (const auto& c : cases) {
+        QFile::remove(FilePath());
+        UserVariables vars;
+        vars.Set('a', 0.333333333333333);
+        vars.Set('b', -2.5);
+        vars.Set('c', 1.5e20);
+        vars.Set('d', 1234);
+        ASSERT_TRUE(Save(vars, LocaleOf(c.from)).storeProblem.isEmpty());
+        UserVariables back;
+        const auto load = Reload(back, LocaleOf(c.to));
+        EXPECT_FALSE(load.nonNumeric) << NameOf(c.from) << " to " << NameOf(c.to) << ":\n" << ReadFile().toStdString();
+        EXPECT_EQ(back.values, vars.values) << NameOf(c.from) << " to " << NameOf(c.to);
+
+        // 1.234 written under one reads as 1234 under the other only by taking its separator
+        // for grouping: reported, never read as the bigger value.
+        vars.Set('f', 1.234);
+        ASSERT_TRUE(Save(vars, LocaleOf(c.from)).storeProblem.isEmpty());
+        UserVariables ambiguous;
+        EXPECT_TRUE(Reload(ambiguous, LocaleOf(c.to)).nonNumeric) << NameOf(c.from) << " to " << NameOf(c.to);
+        EXPECT_EQ(ambiguous.Get('f'), 0);
+        EXPECT_EQ(ambiguous.Get('d'), 1234);
+    }
+}
+
+TEST_F(StoreTest, StoredTextThatIsNoNumberStaysUntilItsVariableIsAssigned) {
+    const QByteArray stored = "[Variables]\na=1.5\nc=abc\nd=\"1,234\"\n";
+    WriteFile(stored);
+    UserVariables vars;
+    ASSERT_TRUE(Load(vars).nonNumeric) << "\"1,234\" is ambiguous under \".\"";
+    vars.Set('b', 2);
+    ASSERT_TRUE(Save(vars).storeProblem.isEmpty());
+    EXPECT_TRUE(ReadFile().startsWith("[Variables]\na=1.5\nb=2\nc=abc\nd=\"1,234\"\nf=0\n")) << ReadFile().toStdString();
+
+    // Assigning 0, the value the variable already holds, still replaces the text.
+    vars.Set('c', 0);
+    ASSERT_TRUE(Save(vars).storeProblem.isEmpty());
+    EXPECT_TRUE(ReadFile().startsWith("[Variables]\na=1.5\nb=2\nc=0\nd=\"1,234\"\nf=0\n")) << ReadFile().toStdString();
+}
+
+TEST_F(StoreTest, ASaveKeepsWhatAnotherProgramStoredInTheVariablesThisRunOnlyRead) {
+    WriteFile("[Variables]\na=5\nb=1\n");
+    auto store = sw::OpenSettingsFileStore(FilePath());
+    UserVariables vars;
+    ASSERT_TRUE(sw::LoadVariables(vars, *store, CLocale()).storeProblem.isEmpty());
+    EXPECT_EQ(vars.Get('a'), 5);
+
+    // A second program assigns a=7 and closes while this one is still open.
+    QProcess other;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), Dir());
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    other.setProcessEnvironment(env);
+    other.start(QStringLiteral(SW_STORE_HELPER), {"assign", "a", "7"});
+    ASSERT_TRUE(other.waitForFinished(30000));
+    ASSERT_EQ(other.exitCode(), 0) << other.readAllStandardError().toStdString();
+
+    vars.Set('b', 2);
+    ASSERT_TRUE(sw::SaveVariables(vars, *store, CLocale()).storeProblem.isEmpty());
+    UserVariables back;
+    Reload(back);
+    EXPECT_EQ(back.Get('a'), 7) << "the value this run only read overwrote the other program's";
+    EXPECT_EQ(back.Get('b'), 2);
 }
 
 } // namespace

@@ -308,14 +308,15 @@ private slots:
         QPointer<sw::frmVariables> variables = f.window->VariablesWindow();
         f.window->Variables().Set(u'y', 1e20);
         f.window->close();
-        QCOMPARE(f.state->writes, 25);
+        // Every key but b, which was only read: what is stored there stays.
+        QCOMPARE(f.state->writes, 24);
         QCOMPARE(f.state->values.value("b"), QStringLiteral("1.5"));
         QCOMPARE(f.state->values.value("y"), QStringLiteral("1E+20"));
         QCOMPARE(f.state->values.value("z"), QStringLiteral("0"));
         QVERIFY(variables.isNull());
         QVERIFY(!f.window->isVisible());
         f.window.reset();
-        QCOMPARE(f.state->writes, 25);
+        QCOMPARE(f.state->writes, 24);
     }
 
     void variablesComeBackFromTheUserStoreAtTheNextStart() {

@@ -3,7 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "Locales.h"
-#include "VariableStore.h"
+#include "FracToDec.h"
+#include "LocaleTextToNumber.h"
 
 #include <gtest/gtest.h>
 
@@ -93,6 +94,45 @@ TEST(ReadNumberText, FollowsTheReadingRuleRowByRow) {
         const QString text = QString::fromUtf16(row.text);
         const auto got = ReadNumberText(text, LocaleOf(row.loc));
         EXPECT_EQ(got, row.expected) << "text \"" << text.toStdString() << "\" under " << NameOf(row.loc);
+    }
+}
+
+TEST(ReadStoredNumberText, ReadsAValueWhicheverLocaleWroteItAndRefusesAnAmbiguousOne) {
+    const Row rows[] = {
+        // What the locale reads stays as it is.
+        {u"2.5", Loc::C, 2.5},
+        {u"2,5", Loc::German, 2.5},
+        {u"1,234.5", Loc::English, 1234.5},
+        {u"1.234,5", Loc::German, 1234.5},
+        {u"1.234.567", Loc::German, 1234567.0},
+        {u"12,345,678", Loc::English, 12345678.0},
+        {u"-1E-05", Loc::German, -1e-5},
+        // A plain number with the other separator, which the locale does not read.
+        {u"0.333333333333333", Loc::German, 0.333333333333333},
+        {u" -2.5 ", Loc::German, -2.5},
+        {u"1.5E+20", Loc::German, 1.5e20},
+        {u"0,333333333333333", Loc::C, 0.333333333333333},
+        {u"1,5E+20", Loc::English, 1.5e20},
+        {u"1,2345", Loc::English, 1.2345},
+        {u"1.2345", Loc::German, 1.2345},
+        // One separator the locale takes for grouping, while the other reading is a number.
+        {u"1.234", Loc::German, No},
+        {u"-1.234E+5", Loc::German, No},
+        {u"1,234", Loc::English, No},
+        {u"1,000", Loc::C, No},
+        // Still no number.
+        {u"1,234.5", Loc::German, No},
+        {u"1.2.3", Loc::German, No},
+        {u"1,2,3", Loc::C, No},
+        {u"abc", Loc::German, No},
+        {u"", Loc::German, No},
+        {u"@Variant(2)", Loc::C, No},
+        {u"1e400", Loc::German, No},
+    };
+    for (const Row& row : rows) {
+        const QString text = QString::fromUtf16(row.text);
+        EXPECT_EQ(sw::ReadStoredNumberText(text, LocaleOf(row.loc)), row.expected)
+            << "text \"" << text.toStdString() << "\" under " << NameOf(row.loc);
     }
 }
 

@@ -2,9 +2,11 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "VariableStore.h"
+#include "LocaleTextToNumber.h"
 
 #include "TextToNumber.h"
+
+#include <QString>
 
 #include <charconv>
 #include <string>
@@ -22,11 +24,10 @@ qsizetype TakeDigits(QStringView text, qsizetype& pos, std::string& out) {
     return pos - start;
 }
 
-} // namespace
-
-std::optional<double> ReadNumberText(QStringView text, const QLocale& locale) {
-    const QString decimal = locale.decimalPoint();
-    const QString group = locale.groupSeparator();
+// The number in text with the given decimal separator and, if not empty, group separator;
+// usedGrouping tells whether a group separator was taken.
+std::optional<double> ReadNumber(QStringView text, QStringView decimal, QStringView group, bool& usedGrouping) {
+    usedGrouping = false;
 
     qsizetype begin = 0, end = text.size();
     while (begin < end && IsBlank(text[begin])) ++begin;
@@ -51,6 +52,7 @@ std::optional<double> ReadNumberText(QStringView text, const QLocale& locale) {
         if (run != 3) return std::nullopt;
         ++groups;
     }
+    usedGrouping = groups > 0;
 
     std::string fracDigits;
     if (!decimal.isEmpty() && text.sliced(pos).startsWith(decimal)) {
@@ -88,6 +90,28 @@ std::optional<double> ReadNumberText(QStringView text, const QLocale& locale) {
     }
     if (ec != std::errc() || ptr != normal.data() + normal.size()) return std::nullopt;
     return value;
+}
+
+// A plain number: "." or "," as the only separator, no grouping.
+std::optional<double> ReadPlainNumber(QStringView text) {
+    bool grouped = false;
+    if (auto value = ReadNumber(text, u".", {}, grouped)) return value;
+    return ReadNumber(text, u",", {}, grouped);
+}
+
+} // namespace
+
+std::optional<double> ReadNumberText(QStringView text, const QLocale& locale) {
+    bool grouped = false;
+    return ReadNumber(text, locale.decimalPoint(), locale.groupSeparator(), grouped);
+}
+
+std::optional<double> ReadStoredNumberText(QStringView text, const QLocale& locale) {
+    bool grouped = false;
+    const auto local = ReadNumber(text, locale.decimalPoint(), locale.groupSeparator(), grouped);
+    if (!local) return ReadPlainNumber(text);
+    if (grouped && ReadPlainNumber(text)) return std::nullopt;
+    return local;
 }
 
 } // namespace sw
