@@ -4,6 +4,7 @@
 
 #include "frmEval.h"
 
+#include "Accessibility.h"
 #include "Controls.h"
 #include "Keys.h"
 #include "MessageBoxes.h"
@@ -46,6 +47,7 @@ frmEval::frmEval(std::unique_ptr<SettingsStore> store, QWidget* parent)
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       calculator_(ShownWithLocaleSeparator()),
       store_(store ? std::move(store) : OpenUserSettingsStore()) {
+    InstallAccessibility();
     setObjectName(QStringLiteral("frmEval"));
     setWindowTitle(QStringLiteral("Sumwright - Expression Calculator"));
     SetProgramIcon(this);
@@ -64,10 +66,10 @@ void frmEval::BuildControls() {
     Frame1 = Frame(this, "Frame1", {0, -90, 5985, 510});
     Text1 = Place(new QLineEdit(Frame1), "Text1", {45, 135, 5895, 330}, QStringLiteral("Expression"));
     Frame2 = Frame(this, "Frame2", {0, 330, 5985, 510});
-    Text2 = Place(new QLineEdit(Frame2), "Text2", {45, 135, 4875, 330}, QStringLiteral("Result"));
-    optDegrees = Place(new QPushButton(QStringLiteral("Deg"), Frame2), "optDegrees", {4950, 135, 495, 330},
+    Text2 = Place(new ReadOnlyField(Frame2), "Text2", {45, 135, 4875, 330}, QStringLiteral("Result"));
+    optDegrees = Place(new OptionButton(QStringLiteral("Deg"), Frame2), "optDegrees", {4950, 135, 495, 330},
                        QStringLiteral("Degrees"));
-    optRadians = Place(new QPushButton(QStringLiteral("Rad"), Frame2), "optRadians", {5445, 135, 495, 330},
+    optRadians = Place(new OptionButton(QStringLiteral("Rad"), Frame2), "optRadians", {5445, 135, 495, 330},
                        QStringLiteral("Radians"));
     Frame3 = Frame(this, "Frame3", {0, 750, 5985, 525});
     cmdEval = Place(new QPushButton(QStringLiteral("&Evaluate"), Frame3), "cmdEval", {45, 135, 1125, 345},
@@ -94,7 +96,6 @@ void frmEval::BuildControls() {
 
     Text2->setAccessibleDescription(QStringLiteral("The value of the expression, or an error text"));
     Text2->setFont(FixedFieldFont());
-    Text2->setReadOnly(true);
     UseButtonFaceBackground(*Text2);
 
     optDegrees->setAccessibleDescription(QStringLiteral("Angle functions read and give angles in degrees"));
@@ -102,7 +103,6 @@ void frmEval::BuildControls() {
     angleGroup_ = new QButtonGroup(this);
     for (QPushButton* option : {optDegrees, optRadians}) {
         option->setFont(LabelFont());
-        option->setCheckable(true);
         angleGroup_->addButton(option);
     }
     angleGroup_->setExclusive(true);
@@ -231,6 +231,18 @@ void frmEval::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+// The access keys act only while this window is active. Qt keeps a window's shortcuts
+// working while one of its tool windows is active, so Alt+F would be shared with the
+// catalogue's Use Function, and each press would only move the focus between the two.
+void frmEval::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange) {
+        const bool active = isActiveWindow();
+        for (QPushButton* button : {cmdEval, btnFunctions, btnVariables})
+            button->setShortcut(active ? QKeySequence::mnemonic(button->text()) : QKeySequence());
+    }
+    QWidget::changeEvent(event);
 }
 
 void frmEval::closeEvent(QCloseEvent* event) {

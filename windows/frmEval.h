@@ -20,6 +20,7 @@ class QPushButton;
 
 namespace sw {
 
+class OptionButton;
 class frmFunctions;
 class frmVariables;
 
@@ -50,6 +51,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void cmdEval_Click();
@@ -65,8 +67,8 @@ private:
     QLineEdit* Text1 = nullptr;
     QGroupBox* Frame2 = nullptr;
     QLineEdit* Text2 = nullptr;
-    QPushButton* optDegrees = nullptr;
-    QPushButton* optRadians = nullptr;
+    OptionButton* optDegrees = nullptr;
+    OptionButton* optRadians = nullptr;
     QButtonGroup* angleGroup_ = nullptr;
     QGroupBox* Frame3 = nullptr;
     QPushButton* cmdEval = nullptr;

@@ -4,6 +4,7 @@
 
 #include "frmVariables.h"
 
+#include "Accessibility.h"
 #include "Controls.h"
 #include "FracToDec.h"
 #include "Keys.h"
@@ -43,6 +44,7 @@ QString InputErrorText(QChar letter) {
 
 frmVariables::frmVariables(UserVariables& variables, SettingsStore& store, QWidget* parent)
     : QWidget(parent), variables_(variables), store_(store) {
+    InstallAccessibility();
     setObjectName(QStringLiteral("frmVariables"));
     setWindowTitle(QStringLiteral("User-Defined Variables"));
     MakeToolWindow(*this);
@@ -158,10 +160,25 @@ void frmVariables::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
+// Typing replaces the value however the field got the focus. A click sets the caret where
+// it lands when the button goes down, so after a click the selection is made on release.
 bool frmVariables::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == txtVariable && event->type() == QEvent::FocusIn) {
-        // Typing replaces the value, however the field got the focus, a click aside.
-        if (static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason) txtVariable->selectAll();
+    if (watched == txtVariable) {
+        switch (event->type()) {
+        case QEvent::FocusIn:
+            selectOnRelease_ = static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason;
+            if (!selectOnRelease_) txtVariable->selectAll();
+            break;
+        case QEvent::FocusOut:
+            selectOnRelease_ = false;
+            break;
+        case QEvent::MouseButtonRelease:
+            if (selectOnRelease_) txtVariable->selectAll();
+            selectOnRelease_ = false;
+            break;
+        default:
+            break;
+        }
     }
     return QWidget::eventFilter(watched, event);
 }

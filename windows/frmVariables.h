@@ -49,6 +49,8 @@ private:
     QLineEdit* txtVariable = nullptr;
     QPushButton* btnAssign = nullptr;
     QPushButton* btnClose = nullptr;
+    // The value field got the focus from a mouse press; its release selects the text.
+    bool selectOnRelease_ = false;
 };
 
 } // namespace sw

@@ -17,6 +17,7 @@
 #include <QMimeData>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QtTest>
 
 using sw::frmEval;
@@ -144,6 +145,14 @@ private slots:
         QCOMPARE(f.evaluate(typed), shown);
         QCOMPARE(f.field("Text1")->text(), typed); // the field keeps what was typed
         QCOMPARE(f.window->focusWidget(), f.field("Text1"));
+    }
+
+    void keypadEnterInExpressionFieldEvaluates() {
+        Fixture f;
+        f.start();
+        QTest::keyClicks(f.field("Text1"), "6*7");
+        QTest::keyClick(f.field("Text1"), Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(f.field("Text2")->text(), QStringLiteral("42"));
     }
 
     void enterOnFieldsToggleOrEvaluateButtonEvaluates_data() {
@@ -371,6 +380,51 @@ private slots:
         QTest::mouseClick(f.button("btnFunctions"), Qt::LeftButton);
         QCOMPARE(f.window->FunctionsWindow(), functions.data());
         QCOMPARE(functions->pos(), f.belowMain());
+    }
+
+    // Alt+F is the main window's Functions... and the catalogue's Use Function: in the
+    // catalogue it runs Use Function every time and the main window keeps its focus.
+    void accessKeysOfAnActiveToolWindowAreItsOwn() {
+        Fixture f;
+        f.start();
+        QLineEdit* text1 = f.field("Text1");
+        QTest::keyClicks(text1, "1+");
+        PressAccessKey(text1, Qt::Key_F, f.button("btnFunctions"));
+        sw::frmFunctions* functions = f.window->FunctionsWindow();
+        QApplication::setActiveWindow(functions);
+        auto* list = functions->findChild<QListWidget*>("lstFunctions");
+        QListWidgetItem* sin = list->findItems("Sin()", Qt::MatchExactly).first();
+        list->scrollToItem(sin);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(sin).center());
+        auto* useFunction = functions->findChild<QPushButton*>("btnCopy1");
+        for (int press = 0; press < 2; ++press) PressAccessKey(functions->focusWidget(), Qt::Key_F, useFunction);
+        QCOMPARE(text1->text(), QStringLiteral("1+Sin()Sin()"));
+        QCOMPARE(f.window->focusWidget(), text1);
+        QCOMPARE(QApplication::activeWindow(), functions);
+
+        // Back in the main window its own access keys act again.
+        QApplication::setActiveWindow(f.window.get());
+        text1->setText("6*7");
+        PressAccessKey(f.window->focusWidget(), Qt::Key_E, f.button("cmdEval"));
+        QCOMPARE(f.field("Text2")->text(), QStringLiteral("42"));
+    }
+
+    // A main window near the bottom of the screen: the tool windows go up as far as needed
+    // to be whole on the screen's available area, and keep its left edge.
+    void toolWindowsOfALowMainWindowStayOnTheScreen() {
+        Fixture f;
+        f.start();
+        const QRect available = f.window->screen()->availableGeometry();
+        f.window->move(available.left() + 40, available.bottom() - f.window->frameGeometry().height() - 20);
+        QTest::mouseClick(f.button("btnFunctions"), Qt::LeftButton);
+        QTest::mouseClick(f.button("btnVariables"), Qt::LeftButton);
+        for (QWidget* tool : {static_cast<QWidget*>(f.window->FunctionsWindow()),
+                              static_cast<QWidget*>(f.window->VariablesWindow())}) {
+            const QRect frame = tool->frameGeometry();
+            QVERIFY2(available.contains(frame), qPrintable(tool->objectName()));
+            QCOMPARE(frame.bottom(), available.bottom());
+            QCOMPARE(frame.left(), f.window->frameGeometry().left());
+        }
     }
 
     void aboutButtonShowsAboutBoxModally() {

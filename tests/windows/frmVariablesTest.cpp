@@ -104,6 +104,52 @@ private slots:
         QCOMPARE(f.focus(), f.field());
     }
 
+    void aClickIntoTheValueFieldSelectsItsWholeText() {
+        Fixture f;
+        f.vars.Set(u'd', 2.5);
+        f.select("d");
+        f.press(Qt::Key_Backtab);
+        QCOMPARE(f.focus(), f.list());
+        QTest::mouseClick(f.field(), Qt::LeftButton, {}, QPoint(4, f.field()->height() / 2));
+        QCOMPARE(f.focus(), f.field());
+        QCOMPARE(f.field()->selectedText(), QStringLiteral("2.5"));
+        QTest::keyClicks(f.field(), "7");
+        QCOMPARE(f.field()->text(), QStringLiteral("7"));
+        // With the focus already there, a click places the caret as in any field.
+        QTest::mouseClick(f.field(), Qt::LeftButton, {}, QPoint(f.field()->width() - 4, f.field()->height() / 2));
+        QVERIFY(!f.field()->hasSelectedText());
+    }
+
+    void afterTheInputErrorTypingReplacesTheRejectedText() {
+        Fixture f;
+        f.select("d");
+        f.type("abc");
+        {
+            BoxPresser presser;
+            f.press(Qt::Key_Return);
+            QCOMPARE(presser.Titles(), QStringList{"Input Error"});
+        }
+        QCOMPARE(f.focus(), f.field());
+        QCOMPARE(f.field()->selectedText(), QStringLiteral("abc"));
+        QTest::keyClicks(f.focus(), "7");
+        QCOMPARE(f.field()->text(), QStringLiteral("7"));
+    }
+
+    void comingBackToTheWindowTypingReplacesTheValue() {
+        Fixture f;
+        f.select("d");
+        QTest::keyClicks(f.field(), "7");
+        QVERIFY(!f.field()->hasSelectedText());
+        QWidget elsewhere;
+        elsewhere.show();
+        QApplication::setActiveWindow(&elsewhere);
+        QVERIFY(!f.window->isActiveWindow());
+        QApplication::setActiveWindow(f.window);
+        QCOMPARE(f.focus(), f.field());
+        QTest::keyClicks(f.focus(), "9");
+        QCOMPARE(f.field()->text(), QStringLiteral("9"));
+    }
+
     void assign_data() {
         QTest::addColumn<QString>("letter"); // empty: none selected
         QTest::addColumn<QString>("typed");

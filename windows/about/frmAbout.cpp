@@ -4,6 +4,7 @@
 
 #include "frmAbout.h"
 
+#include "Accessibility.h"
 #include "Controls.h"
 #include "LinkLabel.h"
 #include "Pictures.h"
@@ -56,6 +57,7 @@ frmAbout::frmAbout(std::unique_ptr<SystemInfoPlatform> platform, QWidget* parent
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint),
       platform_(std::move(platform)) {
+    InstallAccessibility();
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("About Quellmont Sumwright"));
     setFixedSize(Px(5895), Px(3285));
@@ -168,9 +170,11 @@ void frmAbout::lblEmail_MouseDown() { SetEmailColour(EmailRed); }
 
 void frmAbout::lblEmail_MouseUp() { SetEmailColour(EmailBlue); }
 
+// The link keeps its blue and red on a light face and is lifted towards white on a dark
+// one, where pure blue would hardly show.
 void frmAbout::SetEmailColour(const QColor& colour) {
     QPalette palette = lblEmail->palette();
-    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::WindowText, ReadableOn(colour, palette.color(QPalette::Window)));
     lblEmail->setPalette(palette);
 }
 

@@ -4,6 +4,7 @@
 
 #include "frmFunctions.h"
 
+#include "Accessibility.h"
 #include "CatalogueTables.h"
 #include "Controls.h"
 #include "Keys.h"
@@ -76,6 +77,7 @@ void FitToFrame(QLabel* label) {
 } // namespace
 
 frmFunctions::frmFunctions(QWidget* parent) : QWidget(parent) {
+    InstallAccessibility();
     setObjectName(QStringLiteral("frmFunctions"));
     MakeToolWindow(*this);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -88,13 +90,15 @@ frmFunctions::frmFunctions(QWidget* parent) : QWidget(parent) {
     btnCopy1 = Place(MakeButton(Frame1, QStringLiteral("Use &Function"), true), "btnCopy1", {240, 3360, 1125, 345});
     Frame2 = Frame(this, "Frame2", {2670, 0, 4335, 3915}, QStringLiteral("Constants"));
     lblConstant = Place(new QLabel(QStringLiteral("Select a constant:"), Frame2), "lblConstant", {240, 360, 1305, 210});
-    txtConstants = Place(new QLineEdit(Frame2), "txtConstants", {240, 360, 3855, 285},
+    txtConstants = Place(new ReadOnlyField(Frame2), "txtConstants", {240, 360, 3855, 285},
                          QStringLiteral("Value of the selected constant"));
     lstConstants = Place(MakeList(Frame2), "lstConstants", {240, 660, 3870, 2580}, QStringLiteral("Constants"));
     btnCopy2 = Place(MakeButton(Frame2, QStringLiteral("Use &Constant"), true), "btnCopy2", {240, 3360, 1125, 345});
     btnClose = Place(MakeButton(Frame2, QStringLiteral("Close"), false), "btnClose", {3075, 3360, 1035, 345});
 
-    // The prompts are sized to their texts.
+    // The prompts are sized to their texts; each labels its list for a screen reader.
+    lblFunction->setBuddy(lstFunctions);
+    lblConstant->setBuddy(lstConstants);
     for (QLabel* label : {lblFunction, lblConstant}) {
         label->setFont(LabelFont());
         label->adjustSize();
@@ -104,7 +108,6 @@ frmFunctions::frmFunctions(QWidget* parent) : QWidget(parent) {
     btnCopy1->setAccessibleDescription(QStringLiteral("Puts the selected function into the expression"));
     // Looks like a label but lets its text be selected, copied and dragged.
     txtConstants->setFont(LabelFont());
-    txtConstants->setReadOnly(true);
     txtConstants->setFrame(false);
     txtConstants->setDragEnabled(true);
     txtConstants->setTextMargins(0, 0, 0, 0);
@@ -141,6 +144,15 @@ void frmFunctions::Form_Load() {
     // Qt's own item sorting compares case-sensitively, which would put "HSec()" before "Hour".
     lstFunctions->addItems(SortedForCatalogue(FunctionEntries()));
     lstConstants->addItems(ConstantEntries());
+    // A screen reader reads each entry with what lblFunction shows for it, or the value.
+    for (int row = 0; row < lstFunctions->count(); ++row) {
+        QListWidgetItem* entry = lstFunctions->item(row);
+        entry->setData(Qt::AccessibleDescriptionRole, FunctionDescription(entry->text()));
+    }
+    for (int row = 0; row < lstConstants->count(); ++row) {
+        QListWidgetItem* entry = lstConstants->item(row);
+        entry->setData(Qt::AccessibleDescriptionRole, ConstantValueText(entry->text()));
+    }
 }
 
 void frmFunctions::keyPressEvent(QKeyEvent* event) {

@@ -9,7 +9,11 @@
 
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QPushButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+#include <algorithm>
+#include <cmath>
 
 namespace sw {
 namespace {
@@ -17,6 +21,18 @@ namespace {
 void Name(QWidget& control, const char* name, const QString& accessibleName) {
     control.setObjectName(QString::fromLatin1(name));
     if (!accessibleName.isEmpty()) control.setAccessibleName(accessibleName);
+}
+
+// Relative luminance and contrast ratio as the web's accessibility guidelines define them.
+double Luminance(const QColor& colour) {
+    const auto linear = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
+}
+
+double Contrast(const QColor& a, const QColor& b) {
+    const double la = Luminance(a);
+    const double lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 } // namespace
@@ -50,6 +66,37 @@ void UseButtonFaceBackground(QLineEdit& field) {
     palette.setColor(QPalette::Base, palette.color(QPalette::Button));
     palette.setColor(QPalette::Text, palette.color(QPalette::ButtonText));
     field.setPalette(palette);
+}
+
+OptionButton::OptionButton(const QString& text, QWidget* parent) : QPushButton(text, parent) {
+    setCheckable(true);
+    setAutoExclusive(true);
+}
+
+void OptionButton::paintEvent(QPaintEvent*) {
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    if (isChecked()) {
+        option.palette.setColor(QPalette::Button, palette().color(QPalette::ButtonText));
+        option.palette.setColor(QPalette::ButtonText, palette().color(QPalette::Button));
+    }
+    painter.drawControl(QStyle::CE_PushButton, option);
+}
+
+QColor ReadableOn(const QColor& colour, const QColor& background) {
+    constexpr double wanted = 4.5;
+    // Below this luminance white text reads better than black.
+    constexpr double midGrey = 0.179;
+    if (Contrast(colour, background) >= wanted || Luminance(background) >= midGrey) return colour;
+    for (int step = 1; step <= 20; ++step) {
+        const double white = step / 20.0;
+        const QColor mixed = QColor::fromRgbF(static_cast<float>(colour.redF() + (1 - colour.redF()) * white),
+                                              static_cast<float>(colour.greenF() + (1 - colour.greenF()) * white),
+                                              static_cast<float>(colour.blueF() + (1 - colour.blueF()) * white));
+        if (Contrast(mixed, background) >= wanted) return mixed;
+    }
+    return Qt::white;
 }
 
 } // namespace sw

@@ -4,11 +4,11 @@
 
 #pragma once
 
+#include <QPushButton>
 #include <QString>
 
 class QGroupBox;
 class QLineEdit;
-class QPushButton;
 class QWidget;
 
 namespace sw {
@@ -49,5 +49,23 @@ void UseWhiteFace(QPushButton& button);
 // A field that looks like part of the window: its background is the button face, and its
 // text the colour that goes with that face.
 void UseButtonFaceBackground(QLineEdit& field);
+
+// A push button that is one choice of a group (an option button): checkable, exclusive
+// with the other checkable buttons of its parent, announced as a radio button, and drawn
+// with the face and text colours swapped while it is the chosen one, so that the choice
+// stands out in any palette (a pressed-in face alone is a shade apart from a raised one).
+class OptionButton : public QPushButton {
+    Q_OBJECT
+public:
+    OptionButton(const QString& text, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// A colour for text on background: colour itself where it reads at 4.5:1 or better, or
+// on a background lighter than mid-grey (the colours of the layout were chosen for a light
+// face); on a darker background, colour mixed with white until it reads at 4.5:1.
+QColor ReadableOn(const QColor& colour, const QColor& background);
 
 } // namespace sw

@@ -4,6 +4,10 @@
 
 #pragma once
 
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
 class QWidget;
 
 namespace sw {
@@ -12,9 +16,15 @@ namespace sw {
 // taskbar entry, kept above other windows.
 void MakeToolWindow(QWidget& tool);
 
-// Puts tool with its left edge at owner's outer left and its top right under owner's
-// outer frame, shows it (or brings it back there when it is already open), raises it and
-// gives it the keyboard.
+// The top-left corner of a tool window's outer frame of size toolFrame: right under
+// ownerFrame with the same left edge when all of it fits on available, otherwise the
+// nearest place where it does. One too large for available keeps its top-left corner
+// on it, so that its title bar can be reached.
+QPoint ToolWindowPlace(const QRect& ownerFrame, const QSize& toolFrame, const QRect& available);
+
+// Puts tool at the ToolWindowPlace below owner on the available area of owner's screen,
+// shows it (or brings it back there when it is already open), raises it and gives it the
+// keyboard.
 void ShowToolWindowBelow(const QWidget& owner, QWidget& tool);
 
 } // namespace sw

@@ -1,0 +1,202 @@
+// SPDX-FileCopyrightText: 2026 Sumwright team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "FakeStore.h"
+#include "GuiTestMain.h"
+#include "frmAbout.h"
+#include "frmEval.h"
+#include "frmFunctions.h"
+#include "frmVariables.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMap>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
+#include <QtTest>
+
+#include <algorithm>
+#include <cmath>
+
+// Renders the four windows under a light and a dark palette and measures, on the rendered
+// pixels, the contrast of every text against the background it stands on.
+namespace {
+
+double Luminance(QRgb rgb) {
+    const auto linear = [](int channel) {
+        const double c = channel / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(qRed(rgb)) + 0.7152 * linear(qGreen(rgb)) + 0.0722 * linear(qBlue(rgb));
+}
+
+double Contrast(QRgb a, QRgb b) {
+    const double la = Luminance(a);
+    const double lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The colour most pixels of the area have: the background of a text.
+QRgb Background(const QImage& image, const QRect& area) {
+    QMap<QRgb, int> counts;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) ++counts[image.pixel(x, y) | 0xff000000u];
+    return std::max_element(counts.keyValueBegin(), counts.keyValueEnd(),
+                            [](const auto& a, const auto& b) { return a.second < b.second; })
+        ->first;
+}
+
+// The contrast of the text in the area: that of the pixel farthest from the background,
+// the core of a glyph stroke.
+double TextContrast(const QImage& image, const QRect& area, QRgb background) {
+    double best = 1;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) best = std::max(best, Contrast(image.pixel(x, y), background));
+    return best;
+}
+
+QString Hex(QRgb rgb) { return QColor(rgb).name(); }
+
+// Where each visible text of the window is drawn, in the window's coordinates.
+QList<QPair<QString, QRect>> TextAreas(QWidget* window) {
+    QList<QPair<QString, QRect>> areas;
+    const auto add = [&](QWidget* widget, const QString& what, const QRect& local) {
+        areas.append({what, QRect(widget->mapTo(window, local.topLeft()), local.size()) & window->rect()});
+    };
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        if (!widget->isVisible() || widget->window() != window) continue;
+        const QString name = window->objectName() + "." + widget->objectName();
+        if (auto* label = qobject_cast<QLabel*>(widget); label && !label->text().isEmpty()) {
+            // A label that another control covers shows nothing of its own.
+            bool covered = false;
+            for (QWidget* sibling : label->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                covered |= sibling != label && sibling->isVisible() && sibling->geometry().intersects(label->geometry()) &&
+                           label->parentWidget()->children().indexOf(sibling) > label->parentWidget()->children().indexOf(label);
+            if (!covered) add(label, name, label->contentsRect());
+        } else if (auto* button = qobject_cast<QPushButton*>(widget); button && !button->text().isEmpty()) {
+            add(button, name, button->rect().adjusted(4, 4, -4, -4));
+        } else if (auto* field = qobject_cast<QLineEdit*>(widget); field && !field->text().isEmpty()) {
+            add(field, name, field->rect().adjusted(3, 3, -3, -3));
+        } else if (auto* frame = qobject_cast<QGroupBox*>(widget); frame && !frame->title().isEmpty()) {
+            QStyleOptionGroupBox option;
+            option.initFrom(frame);
+            option.text = frame->title();
+            option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+            option.textAlignment = frame->alignment();
+            add(frame, name, frame->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, frame));
+        } else if (auto* list = qobject_cast<QListWidget*>(widget)) {
+            // Entries as they show when not selected; a selection has the theme's own colours.
+            for (int row = 0; row < 3; ++row)
+                if (!list->item(row)->isSelected())
+                    add(list->viewport(), name + QStringLiteral("[%1]").arg(row),
+                        list->visualItemRect(list->item(row)) & list->viewport()->rect());
+        }
+    }
+    return areas;
+}
+
+// A dark scheme as dark desktop themes give it: light text on dark grey faces.
+QPalette DarkPalette() {
+    QPalette dark(QColor(0x48, 0x48, 0x4b), QColor(0x35, 0x35, 0x35));
+    const QList<QPair<QPalette::ColorRole, QColor>> roles = {
+        {QPalette::WindowText, Qt::white}, {QPalette::Text, Qt::white},
+        {QPalette::ButtonText, Qt::white}, {QPalette::Base, QColor(0x2a, 0x2a, 0x2a)},
+        {QPalette::AlternateBase, QColor(0x42, 0x42, 0x42)}, {QPalette::Highlight, QColor(0x2a, 0x82, 0xda)},
+        {QPalette::HighlightedText, Qt::white},  {QPalette::Link, QColor(0x2a, 0x82, 0xda)},
+        {QPalette::ToolTipBase, QColor(0x2a, 0x2a, 0x2a)}, {QPalette::ToolTipText, Qt::white},
+    };
+    for (const auto& [role, colour] : roles) dark.setColor(role, colour);
+    return dark;
+}
+
+void ClickEntry(QListWidget* list, int row) {
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+}
+
+// The four windows open with texts in every field, as a user has them in front of him.
+struct AllWindows {
+    std::unique_ptr<sw::frmEval> main = std::make_unique<sw::frmEval>(
+        std::make_unique<FakeStore>(std::make_shared<FakeStoreState>()));
+    sw::frmAbout about;
+    sw::frmVariables* variables = nullptr;
+    sw::frmFunctions* functions = nullptr;
+
+    AllWindows() {
+        main->Start();
+        auto* text1 = main->findChild<QLineEdit*>("Text1");
+        QTest::keyClicks(text1, "2*sin(30)");
+        QTest::keyClick(text1, Qt::Key_Return);
+        QTest::mouseClick(main->findChild<QPushButton*>("btnVariables"), Qt::LeftButton);
+        variables = main->VariablesWindow();
+        ClickEntry(variables->findChild<QListWidget*>("lstVariables"), 5);
+        // A selected text has the theme's selection colours; the field's own are measured.
+        variables->findChild<QLineEdit*>("txtVariable")->deselect();
+        QTest::mouseClick(main->findChild<QPushButton*>("btnFunctions"), Qt::LeftButton);
+        functions = main->FunctionsWindow();
+        ClickEntry(functions->findChild<QListWidget*>("lstFunctions"), 5);
+        ClickEntry(functions->findChild<QListWidget*>("lstConstants"), 5);
+        about.show();
+    }
+    QList<QWidget*> Windows() { return {main.get(), variables, functions, &about}; }
+};
+
+} // namespace
+
+class ContrastTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        QFETCH_GLOBAL(bool, dark);
+        QApplication::setPalette(dark ? DarkPalette() : QApplication::style()->standardPalette());
+    }
+    void initTestCase_data() {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
+
+    void everyTextReadsAtFourAndAHalfToOne() {
+        AllWindows all;
+        QStringList measured;
+        for (QWidget* window : all.Windows()) {
+            const QImage image = window->grab().toImage();
+            for (const auto& [what, area] : TextAreas(window)) {
+                QVERIFY2(!area.isEmpty(), qPrintable(what));
+                const QRgb background = Background(image, area);
+                const double contrast = TextContrast(image, area, background);
+                QVERIFY2(contrast >= 4.5, qPrintable(QStringLiteral("%1: %2 on %3").arg(what).arg(contrast, 0, 'f', 2).arg(Hex(background))));
+                measured << what;
+            }
+        }
+        // Among them the forced faces and their texts, and the link.
+        for (const char* control : {"frmEval.cmdEval", "frmEval.Text2", "frmEval.optDegrees", "frmVariables.btnAssign",
+                                    "frmFunctions.btnCopy1", "frmFunctions.btnCopy2", "frmFunctions.txtConstants",
+                                    "frmFunctions.lblFunction", "frmAbout.lblEmail"})
+            QVERIFY2(measured.contains(QLatin1String(control)), control);
+    }
+
+    void theChosenOfDegAndRadStandsOutFromTheOther() {
+        AllWindows all;
+        auto* deg = all.main->findChild<QPushButton*>("optDegrees");
+        auto* rad = all.main->findChild<QPushButton*>("optRadians");
+        const auto face = [](QPushButton* button) {
+            return Background(button->grab().toImage(), button->rect().adjusted(3, 3, -3, -3));
+        };
+        for (QPushButton* chosen : {deg, rad}) {
+            QTest::mouseClick(chosen, Qt::LeftButton);
+            QVERIFY(chosen->isChecked());
+            QPushButton* other = chosen == deg ? rad : deg;
+            const double contrast = Contrast(face(chosen), face(other));
+            QVERIFY2(contrast >= 3, qPrintable(QStringLiteral("%1 %2 against %3: %4").arg(chosen->text(),
+                Hex(face(chosen)), Hex(face(other))).arg(contrast, 0, 'f', 2)));
+        }
+    }
+};
+
+SW_GUI_TEST_MAIN(ContrastTest)
+#include "ContrastTest.moc"
