@@ -16,6 +16,8 @@
 #include <algorithm>
 #include <string>
 
+#include <sys/stat.h>
+
 namespace {
 
 struct Outcome {
@@ -80,11 +82,20 @@ TEST_F(SumwrightEval, ReportsANonNumericStoredValueAndGoesOn) {
 }
 
 TEST_F(SumwrightEval, ReportsAnUnreadableStoreInOneLineAndGoesOn) {
+    const QString path = config_.filePath(QStringLiteral("QM_Sumwright.conf"));
     ASSERT_TRUE(QDir(config_.path()).mkdir(QStringLiteral("QM_Sumwright.conf"))); // a directory, no file
-    const Outcome r = Run({"a+1"});
+    Outcome r = Run({"a+1"});
     EXPECT_EQ(r.out, "1\n");
     EXPECT_EQ(r.err.rfind("sumwright-eval: ", 0), 0u) << r.err;
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    EXPECT_EQ(r.status, 0);
+
+    // A FIFO nobody writes to: reported at once instead of waiting for a writer.
+    ASSERT_TRUE(QDir(config_.path()).rmdir(QStringLiteral("QM_Sumwright.conf")));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    r = Run({"a+1"});
+    EXPECT_EQ(r.out, "1\n");
+    EXPECT_NE(r.err.find(path.toStdString()), std::string::npos) << r.err;
     EXPECT_EQ(r.status, 0);
 }
 
