@@ -1,0 +1,132 @@
+# SPDX-FileCopyrightText: 2026 Sumwright team
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+"""Starts the calculator with its accessibility always on and checks, through the desktop's
+accessibility bus (at-spi), the roles, names, states and relations a screen reader gets.
+Run inside a D-Bus session and an X display (accessibility_bus.sh sets both up)."""
+
+import os
+import subprocess
+import sys
+import tempfile
+import time
+
+import pyatspi
+
+SKIPPED = 77
+failures = []
+
+
+def check(condition, what):
+    print(("ok     " if condition else "FAILED ") + what)
+    if not condition:
+        failures.append(what)
+
+
+def wait_for(find, what, timeout=30):
+    end = time.time() + timeout
+    while time.time() < end:
+        found = find()
+        if found is not None:
+            return found
+        time.sleep(0.2)
+    print("FAILED " + what + ": not found within %d s" % timeout)
+    sys.exit(1)
+
+
+def descendants(node):
+    for child in node:
+        if child is not None:
+            yield child
+            yield from descendants(child)
+
+
+def named(node, name, role=None):
+    for child in descendants(node):
+        if child.name == name and (role is None or child.getRole() == role):
+            return child
+    return None
+
+
+def states(node):
+    return set(node.getState().getStates())
+
+
+def press(node):
+    action = node.queryAction()
+    for i in range(action.nActions):
+        if action.getName(i) == "Press":
+            action.doAction(i)
+            return
+    check(False, "'%s' can be pressed" % node.name)
+
+
+def window(app, title):
+    return wait_for(lambda: next((w for w in app if w is not None and w.name == title), None), "window " + title)
+
+
+def labelled_by_line(label, list_name, catalogue):
+    targets = []
+    for relation in label.getRelationSet():
+        if relation.getRelationType() == pyatspi.RELATION_LABEL_FOR:
+            targets += [relation.getTarget(i) for i in range(relation.getNTargets())]
+    lists = [t for t in targets if t.name == list_name and t.getRole() == pyatspi.ROLE_LIST]
+    check(len(lists) == 1, "'%s' labels the list '%s'" % (label.name, list_name))
+
+
+def main():
+    bus = subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
+                          "org.a11y.Bus.GetAddress"], capture_output=True, text=True, timeout=30)
+    if bus.returncode != 0:
+        print("SKIP: the accessibility bus could not start: " + (bus.stderr.strip() or "no reply"))
+        return SKIPPED
+
+    config = tempfile.TemporaryDirectory()
+    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb", XDG_CONFIG_HOME=config.name)
+    program = subprocess.Popen([sys.argv[1]], env=env)
+    try:
+        desktop = pyatspi.Registry.getDesktop(0)
+        app = wait_for(lambda: next((a for a in desktop if a is not None and a.name == "sumwright" and a.childCount),
+                                    None), "the program on the accessibility bus")
+        main_window = window(app, "Sumwright - Expression Calculator")
+        check(main_window.getRole() == pyatspi.ROLE_FRAME, "the main window is a frame")
+        degrees = named(main_window, "Degrees")
+        radians = named(main_window, "Radians")
+        for option in (degrees, radians):
+            check(option is not None and option.getRole() == pyatspi.ROLE_RADIO_BUTTON,
+                  "%s is a radio button" % (option.name if option else "an angle unit"))
+        check(pyatspi.STATE_CHECKED in states(degrees) and pyatspi.STATE_CHECKED not in states(radians),
+              "Degrees is the checked one at start")
+        result = named(main_window, "Result")
+        check(result is not None and pyatspi.STATE_READ_ONLY in states(result)
+              and pyatspi.STATE_EDITABLE not in states(result), "the result field is read-only and not editable")
+        expression = named(main_window, "Expression")
+        check(expression is not None and pyatspi.STATE_EDITABLE in states(expression),
+              "the expression field is editable")
+
+        press(named(main_window, "Functions", pyatspi.ROLE_PUSH_BUTTON))
+        catalogue = window(app, "Available Functions and Constants")
+        check(catalogue.getRole() == pyatspi.ROLE_FRAME, "the catalogue is a frame")
+        labelled_by_line(named(catalogue, "Select a function:", pyatspi.ROLE_LABEL), "Functions", catalogue)
+        labelled_by_line(named(catalogue, "Select a constant:", pyatspi.ROLE_LABEL), "Constants", catalogue)
+        entry = named(named(catalogue, "Functions", pyatspi.ROLE_LIST), "Base2()")
+        check(entry is not None and entry.description == "Convert Decimal to Base 2 (Binary)",
+              "a function entry is described as the catalogue explains it")
+
+        press(named(main_window, "Variables", pyatspi.ROLE_PUSH_BUTTON))
+        variables = window(app, "User-Defined Variables")
+        check(variables.getRole() == pyatspi.ROLE_FRAME, "the Variables window is a frame")
+
+        press(named(main_window, "About", pyatspi.ROLE_PUSH_BUTTON))
+        about = window(app, "About Quellmont Sumwright")
+        check(about.getRole() == pyatspi.ROLE_DIALOG, "the About box is a dialog")
+        press(named(about, "OK", pyatspi.ROLE_PUSH_BUTTON))
+    finally:
+        program.terminate()
+        program.wait(timeout=30)
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
