@@ -19,6 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     for (const QLocale& locale : locales) {
         if (const auto value = sw::ReadNumberText(text, locale); value && !std::isfinite(*value)) __builtin_trap();
+        if (const auto value = sw::ReadStoredNumberText(text, locale); value && !std::isfinite(*value)) __builtin_trap();
         sw::FracToDec(text, locale);
         const sw::AssignOutcome outcome = sw::AssignValue(text, locale);
         // A successful Assign shows a text that reads back as the value it assigned.
