@@ -4,6 +4,10 @@
 
 #include "Calculator.h"
 #include "CommandLine.h"
+#include "Evaluator.h"
+#include "Interactive.h"
+#include "LineReader.h"
+#include "LineText.h"
 #include "QtText.h"
 #include "VariableStore.h"
 #include "Version.h"
@@ -14,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string>
 
 #include <unistd.h>
 
@@ -35,26 +40,32 @@ void Complain(const QString& sentence) {
 
 // The Evaluate command run as the main window runs it, with standard output in place of
 // the result field: a face of one Calculator for the whole run.
-class Session {
+class Session : public sw::cli::SessionBackend {
 public:
     explicit Session(const sw::cli::CommandLine& options)
         : rewriteOnly_(options.rewrite), calculator_(Setup(options)) {
         if (rewriteOnly_) return; // the rewriting reads no variable values
         calculator_.SetAngleUnit(options.radians ? sw::AngleUnit::Radians : sw::AngleUnit::Degrees);
+        separator_ = QLocale::system().decimalPoint().toStdU16String(); // for :vars
         LoadStoredVariables();
     }
 
     // Prints the line for one field text; false when that line is an error text.
-    bool Run(std::string_view fieldText) {
-        const QString text = QString::fromUtf8(fieldText.data(), static_cast<qsizetype>(fieldText.size()));
+    bool Run(std::u16string_view text) {
         if (rewriteOnly_) {
-            WriteLine(calculator_.Rewrite(sw::Utf16View(text)));
+            WriteLine(calculator_.Rewrite(text));
             return true;
         }
-        const sw::EvaluateResult result = calculator_.Evaluate(sw::Utf16View(text));
+        const sw::EvaluateResult result = calculator_.Evaluate(text);
         WriteLine(result.text);
         return result.error == sw::EvalErrorCode::None;
     }
+
+    void Answer(std::u16string_view fieldText) override { Run(fieldText); }
+    sw::AngleUnit Unit() const override { return calculator_.GetAngleUnit(); }
+    void SetUnit(sw::AngleUnit unit) override { calculator_.SetAngleUnit(unit); }
+    const sw::UserVariables* Variables() override { return rewriteOnly_ ? nullptr : &calculator_.Variables(); }
+    std::u16string_view DecimalSeparator() const override { return separator_; }
 
 private:
     static sw::CalculatorSetup Setup(const sw::cli::CommandLine& options) {
@@ -73,24 +84,31 @@ private:
     }
 
     bool rewriteOnly_;
+    std::u16string separator_;
     sw::Calculator calculator_;
 };
 
+bool OutputFailed() { return std::ferror(stdout) != 0; }
+
 // Each line gives one output line, the empty one included; CR LF is accepted and the last
-// line needs no line end.
-bool RunStandardInput(Session& session, bool& readFailed) {
+// line needs no line end. Answers go out whenever the program would wait for more input,
+// so a program at the other end of a pipe gets each answer before it writes the next line.
+// Only the first limit + 1 units of a line are kept: a longer text is not evaluated, the
+// rewriting only lengthens a text, and so those units give the same answer as the whole.
+bool RunStandardInput(Session& session, bool rewriteOnly, bool& readFailed) {
     bool allShowedValues = true;
-    char* line = nullptr;
-    std::size_t capacity = 0;
-    ssize_t length = 0;
-    while ((length = ::getline(&line, &capacity, stdin)) >= 0) {
-        std::string_view text(line, static_cast<std::size_t>(length));
-        if (text.ends_with('\n')) text.remove_suffix(1);
-        if (text.ends_with('\r')) text.remove_suffix(1);
-        allShowedValues = session.Run(text) && allShowedValues;
+    sw::cli::LineReader reader(STDIN_FILENO, [] { return std::fflush(stdout) == 0; });
+    sw::cli::LineText line(rewriteOnly ? sw::cli::LineText::kNoLimit : sw::kMaxExpressionLength);
+    sw::cli::LineReader::Part part;
+    sw::cli::LineReader::Status status = sw::cli::LineReader::Status::End;
+    while (!OutputFailed() && (status = reader.Next(part)) == sw::cli::LineReader::Status::Part) {
+        if (!part.endsLine) {
+            line.Append(part.bytes);
+            continue;
+        }
+        allShowedValues = session.Run(line.Finish(part.bytes)) && allShowedValues;
     }
-    std::free(line);
-    readFailed = std::ferror(stdin) != 0;
+    readFailed = !OutputFailed() && status == sw::cli::LineReader::Status::Failed;
     return allShowedValues;
 }
 
@@ -120,10 +138,17 @@ int main(int argc, char** argv) {
     Session session(options);
     bool allShowedValues = true;
     bool readFailed = false;
-    if (options.expressions.empty()) {
-        allShowedValues = RunStandardInput(session, readFailed);
+    if (options.expressions.empty() && ::isatty(STDIN_FILENO) && ::isatty(STDOUT_FILENO)) {
+        // An error text at the prompt is an answer: the session as a whole succeeds.
+        allShowedValues = sw::cli::RunInteractive(session) == 0;
+    } else if (options.expressions.empty()) {
+        allShowedValues = RunStandardInput(session, options.rewrite, readFailed);
     } else {
-        for (std::string_view expression : options.expressions) allShowedValues = session.Run(expression) && allShowedValues;
+        sw::cli::LineText text;
+        for (std::string_view expression : options.expressions) {
+            if (OutputFailed()) break;
+            allShowedValues = session.Run(text.Finish(expression)) && allShowedValues;
+        }
     }
 
     // A lost input or output is never reported as success.

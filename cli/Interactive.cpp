@@ -1,0 +1,266 @@
+// SPDX-FileCopyrightText: 2026 Sumwright team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "Interactive.h"
+
+#include "NumberToText.h"
+
+#include <QString>
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+// readline.h needs FILE declared first.
+#include <readline/history.h>
+#include <readline/readline.h>
+
+namespace sw::cli {
+namespace {
+
+constexpr int kHistoryLines = 1000;
+
+constexpr std::string_view kHelp =
+    "Type an expression and press Enter to see its value or error text.\n"
+    "  :deg    angles in degrees\n"
+    "  :rad    angles in radians\n"
+    "  :vars   list the variables a to z (without e) with their values\n"
+    "  :help   show this help\n"
+    "  :quit   end the session, as Ctrl+D does\n"
+    "Up and Down walk through the lines typed before, Ctrl+R searches them;\n"
+    "Ctrl+C clears the line.\n";
+
+void Write(std::string_view text) { std::fwrite(text.data(), 1, text.size(), stdout); }
+
+volatile std::sig_atomic_t interrupted = 0;
+void OnInterrupt(int) { interrupted = 1; }
+
+// Readline hands a finished line (or none at end of input) to a plain function.
+struct Accepted {
+    bool done = false;
+    std::optional<std::string> line;
+} accepted;
+
+void OnLine(char* line) {
+    accepted.done = true;
+    if (line) {
+        accepted.line = line;
+        std::free(line);
+    } else {
+        accepted.line.reset();
+    }
+    rl_callback_handler_remove();
+}
+
+// The line typed so far is dropped, as a shell drops it, and a fresh prompt shown.
+void ClearLine(const char* prompt) {
+    rl_callback_sigcleanup(); // leaves a search or a half-typed key sequence
+    rl_point = rl_end;
+    rl_redisplay();
+    Write("^C");
+    std::fflush(stdout);
+    rl_free_line_state();
+    rl_callback_handler_remove(); // this may return to the start of the line
+    Write("\n");
+    std::fflush(stdout);
+    using_history();
+    rl_callback_handler_install(prompt, OnLine);
+}
+
+// The next line from the terminal; none at end of input. SIGINT is blocked except while
+// waiting for a key, so a Ctrl+C is never missed between the check and the wait.
+std::optional<std::string> ReadLine(const char* prompt, const sigset_t& waitMask) {
+    accepted = {};
+    rl_callback_handler_install(prompt, OnLine);
+    while (!accepted.done) {
+        if (interrupted) {
+            interrupted = 0;
+            ClearLine(prompt);
+            continue;
+        }
+        pollfd p{.fd = STDIN_FILENO, .events = POLLIN, .revents = 0};
+        const int ready = ::ppoll(&p, 1, nullptr, &waitMask);
+        if (ready < 0) {
+            if (errno == EINTR) {
+                rl_check_signals(); // a changed window size, say
+                continue;
+            }
+            rl_callback_handler_remove();
+            return std::nullopt;
+        }
+        rl_callback_read_char();
+    }
+    return accepted.line;
+}
+
+std::string_view Trimmed(std::string_view text) {
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+bool SameLetters(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return (x >= 'A' && x <= 'Z' ? x - 'A' + 'a' : x) == y;
+           });
+}
+
+// "a = 2.5" for each variable, in columns down then across, as wide as the terminal allows.
+void ListVariables(SessionBackend& calculator) {
+    const UserVariables* variables = calculator.Variables();
+    if (!variables) {
+        Write("The variables are not read with --rewrite.\n");
+        return;
+    }
+    std::vector<std::string> entries;
+    std::size_t width = 0;
+    for (std::size_t i = 0; i < VariableLetters.size(); ++i) {
+        const std::u16string value = NumberToText(variables->values[i], calculator.DecimalSeparator());
+        const QByteArray bytes = QStringView(value.data(), static_cast<qsizetype>(value.size())).toUtf8();
+        entries.push_back(std::string{VariableLetters[i]} + " = " + bytes.toStdString());
+        width = std::max(width, entries.back().size() + 3);
+    }
+    int screenRows = 0, screenColumns = 0;
+    rl_get_screen_size(&screenRows, &screenColumns);
+    const std::size_t columns = std::max<std::size_t>(1, std::min<std::size_t>(5, static_cast<std::size_t>(std::max(screenColumns, 1)) / width));
+    const std::size_t rows = (entries.size() + columns - 1) / columns;
+    for (std::size_t row = 0; row < rows; ++row) {
+        std::string line;
+        for (std::size_t i = row; i < entries.size(); i += rows) {
+            line += entries[i];
+            if (i + rows < entries.size()) line.append(width - entries[i].size(), ' ');
+        }
+        Write(line + "\n");
+    }
+}
+
+// Runs a line that begins with ":"; false for :quit.
+bool RunCommand(std::string_view command, SessionBackend& calculator) {
+    if (SameLetters(command, ":quit")) return false;
+    if (SameLetters(command, ":deg")) {
+        calculator.SetUnit(AngleUnit::Degrees);
+    } else if (SameLetters(command, ":rad")) {
+        calculator.SetUnit(AngleUnit::Radians);
+    } else if (SameLetters(command, ":vars")) {
+        ListVariables(calculator);
+    } else if (SameLetters(command, ":help")) {
+        Write(kHelp);
+    } else {
+        std::fprintf(stdout, "Unknown command '%.*s'; :help lists the commands.\n", static_cast<int>(command.size()),
+                     command.data());
+    }
+    return true;
+}
+
+// Creates the folders of path that are missing, private to the user as state folders are.
+void MakeParentFolders(const std::string& path) {
+    for (std::size_t slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1))
+        ::mkdir(path.substr(0, slash).c_str(), 0700);
+}
+
+class History {
+public:
+    History() : path_(HistoryPath()) {
+        using_history();
+        stifle_history(kHistoryLines);
+        if (path_.empty()) return;
+        const int error = read_history(path_.c_str());
+        if (error != 0 && error != ENOENT) Complain("cannot read", error);
+    }
+
+    void Add(const std::string& line) {
+        const HIST_ENTRY* last = history_length > 0 ? history_get(history_base + history_length - 1) : nullptr;
+        if (last && line == last->line) return;
+        add_history(line.c_str());
+        if (path_.empty() || failed_) return;
+        MakeParentFolders(path_);
+        const int fd = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600); // appending needs the file
+        if (fd >= 0) ::close(fd);
+        int error = append_history(1, path_.c_str());
+        if (error == 0) error = history_truncate_file(path_.c_str(), kHistoryLines);
+        if (error != 0) Complain("cannot write", error);
+    }
+
+private:
+    void Complain(const char* what, int error) {
+        failed_ = true; // said once; the session goes on without it
+        std::fprintf(stderr, "sumwright-eval: %s the history file %s: %s\n", what, path_.c_str(), std::strerror(error));
+    }
+
+    std::string path_;
+    bool failed_ = false;
+};
+
+} // namespace
+
+std::string HistoryPath() {
+    const char* state = std::getenv("XDG_STATE_HOME");
+    if (state && state[0] == '/') return std::string(state) + "/sumwright/history";
+    const char* home = std::getenv("HOME");
+    if (home && home[0] == '/') return std::string(home) + "/.local/state/sumwright/history";
+    return {};
+}
+
+int RunInteractive(SessionBackend& calculator) {
+    rl_readline_name = "sumwright-eval"; // for $if in ~/.inputrc
+    rl_catch_signals = 0;                 // Ctrl+C is ours: it clears the line
+    rl_change_environment = 0;
+    rl_inhibit_completion = 1;            // Tab would complete file names
+    History history;
+
+    struct sigaction action {};
+    action.sa_handler = OnInterrupt;
+    sigemptyset(&action.sa_mask);
+    struct sigaction previous {};
+    sigaction(SIGINT, &action, &previous);
+    sigset_t blocked, waitMask;
+    sigemptyset(&blocked);
+    sigaddset(&blocked, SIGINT);
+    sigprocmask(SIG_BLOCK, &blocked, &waitMask);
+    sigdelset(&waitMask, SIGINT);
+
+    int status = 0;
+    for (;;) {
+        const char* prompt = calculator.Unit() == AngleUnit::Radians ? "rad> " : "deg> ";
+        const std::optional<std::string> line = ReadLine(prompt, waitMask);
+        if (!line) {
+            // The shell's prompt starts on a line of its own. Readline has already ended
+            // the line when it ended a bracketed paste.
+            const char* bracketedPaste = rl_variable_value("enable-bracketed-paste");
+            if (!bracketedPaste || std::strcmp(bracketedPaste, "on") != 0) Write("\n");
+            break;
+        }
+        const std::string_view text = Trimmed(*line);
+        if (text.empty()) continue;
+        history.Add(*line);
+        if (text.front() == ':') {
+            if (!RunCommand(text, calculator)) break;
+        } else {
+            const QString field = QString::fromUtf8(line->data(), static_cast<qsizetype>(line->size()));
+            calculator.Answer({reinterpret_cast<const char16_t*>(field.utf16()), static_cast<std::size_t>(field.size())});
+        }
+        if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+            status = 1;
+            break;
+        }
+    }
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) status = 1;
+    sigprocmask(SIG_UNBLOCK, &blocked, nullptr);
+    sigaction(SIGINT, &previous, nullptr);
+    return status;
+}
+
+} // namespace sw::cli

@@ -1,0 +1,79 @@
+// SPDX-FileCopyrightText: 2026 Sumwright team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "LineText.h"
+
+#include <algorithm>
+
+namespace sw::cli {
+namespace {
+
+bool IsContinuation(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
+
+// Where bytes can be cut so that the two sides, decoded apart, give what the whole gives:
+// before any byte that cannot continue a sequence, and after three continuation bytes in
+// a row (no sequence has more). Any four bytes in a row hold such a place. 0: none.
+std::size_t LastCut(std::string_view bytes) {
+    if (bytes.size() < 2) return 0;
+    for (std::size_t k = bytes.size() - 1; k >= 1; --k) {
+        if (!IsContinuation(bytes[k])) return k;
+        if (k >= 3 && IsContinuation(bytes[k - 1]) && IsContinuation(bytes[k - 2]) && IsContinuation(bytes[k - 3]))
+            return k;
+    }
+    return 0;
+}
+
+} // namespace
+
+void LineText::StartIfFinished() {
+    if (!finished_) return;
+    text_.clear();
+    first_ = true;
+    truncated_ = finished_ = false;
+}
+
+void LineText::Append(std::string_view bytes) {
+    StartIfFinished();
+    if (truncated_ || bytes.empty()) return;
+    pending_.append(bytes);
+    // The last byte stays behind: only the byte after a cut tells whether it is one.
+    const std::size_t cut = LastCut(pending_);
+    if (cut == 0) return;
+    Decode(std::string_view(pending_).substr(0, cut));
+    pending_.erase(0, cut);
+}
+
+std::u16string_view LineText::Finish(std::string_view lastBytes) {
+    StartIfFinished();
+    if (!truncated_) {
+        if (pending_.empty()) {
+            Decode(lastBytes);
+        } else {
+            pending_.append(lastBytes);
+            Decode(pending_);
+        }
+    }
+    pending_.clear();
+    finished_ = true;
+    return text_;
+}
+
+void LineText::Decode(std::string_view bytes) {
+    if (bytes.empty() || truncated_) return;
+    QStringDecoder& decoder = first_ ? firstDecoder_ : laterDecoder_;
+    first_ = false;
+    const std::size_t old = text_.size();
+    text_.resize(old + static_cast<std::size_t>(decoder.requiredSpace(static_cast<qsizetype>(bytes.size()))));
+    auto* const from = reinterpret_cast<QChar*>(text_.data() + old);
+    const QChar* const to = decoder.appendToBuffer(from, QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    char16_t* const begin = text_.data() + old;
+    char16_t* const end = std::remove(begin, text_.data() + old + static_cast<std::size_t>(to - from), u' ');
+    text_.resize(static_cast<std::size_t>(end - text_.data()));
+    if (limit_ != kNoLimit && text_.size() > limit_) {
+        text_.resize(limit_ + 1);
+        truncated_ = true;
+    }
+}
+
+} // namespace sw::cli

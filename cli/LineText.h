@@ -1,0 +1,51 @@
+// SPDX-FileCopyrightText: 2026 Sumwright team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QStringDecoder>
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace sw::cli {
+
+// The text of one line of UTF-8 input, put together from the parts a LineReader hands out,
+// without its blanks (U+0020). The Evaluate command drops every blank before anything else
+// reads the text, so the result is the same; what it saves is memory, as does the limit:
+// units beyond it are not kept, so a huge line costs no more than the limit.
+// Decoding gives exactly what QString::fromUtf8 gives for the whole line, invalid bytes,
+// NUL bytes and a leading byte-order mark (dropped) included.
+class LineText {
+public:
+    static constexpr std::size_t kNoLimit = std::u16string::npos;
+    explicit LineText(std::size_t limit = kNoLimit) : limit_(limit) {}
+
+    // Adds the next part of the line.
+    void Append(std::string_view bytes);
+    // Adds the line's last part and answers the text: all of it, or its first limit + 1
+    // units when it had more. Valid until the next call; the next Append starts a new line.
+    std::u16string_view Finish(std::string_view lastBytes);
+
+    bool Truncated() const { return truncated_; }
+
+private:
+    void StartIfFinished();
+    void Decode(std::string_view bytes);
+
+    std::size_t limit_;
+    std::string pending_;   // bytes of the line not yet decoded, fewer than a few
+    std::u16string text_;
+    bool first_ = true;     // the next decoded piece starts the line
+    bool truncated_ = false;
+    bool finished_ = false; // the text of a finished line is still in text_
+    // As QString::fromUtf8 decodes: a byte-order mark that starts the line is dropped, one
+    // at the start of any later piece is a character.
+    QStringDecoder firstDecoder_{QStringConverter::Utf8, QStringConverter::Flag::Stateless};
+    QStringDecoder laterDecoder_{QStringConverter::Utf8,
+                                  QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom};
+};
+
+} // namespace sw::cli
