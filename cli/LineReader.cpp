@@ -25,7 +25,7 @@ bool InputReady(int fd) {
 
 } // namespace
 
-LineReader::LineReader(int fd, std::function<void()> beforeWait, std::size_t blockSize)
+LineReader::LineReader(int fd, std::function<bool()> beforeWait, std::size_t blockSize)
     : fd_(fd), beforeWait_(std::move(beforeWait)), buffer_(blockSize < 2 ? 2 : blockSize) {}
 
 LineReader::Status LineReader::Next(Part& part) {
@@ -60,42 +60,43 @@ LineReader::Status LineReader::Next(Part& part) {
             inLine_ = true;
             return Status::Part;
         }
-        if (!Fill()) {
+        if (const Status status = Fill(); status != Status::Part) {
             inLine_ = false;
             begin_ = end_ = searched_ = 0;
-            return Status::Failed;
+            return status;
         }
     }
 }
 
-// Reads what is there into the free end of the buffer; false on a read error.
-bool LineReader::Fill() {
+// Reads what is there into the free end of the buffer: Part when it read or found the end.
+LineReader::Status LineReader::Fill() {
     bool waited = false;
+    const auto wait = [&] {
+        if (waited) return true;
+        waited = true;
+        return !beforeWait_ || beforeWait_();
+    };
     for (;;) {
-        if (!waited && !InputReady(fd_)) {
-            if (beforeWait_) beforeWait_();
-            waited = true;
-        }
+        if (!waited && !InputReady(fd_) && !wait()) return Status::Stopped;
         const ssize_t n = ::read(fd_, buffer_.data() + end_, buffer_.size() - end_);
         if (n > 0) {
             end_ += static_cast<std::size_t>(n);
-            return true;
+            return Status::Part;
         }
         if (n == 0) {
             atEnd_ = true;
-            return true;
+            return Status::Part;
         }
         if (errno == EINTR) continue;
         if (errno == EAGAIN || errno == EWOULDBLOCK) {
             // A descriptor left non-blocking by whoever opened it: wait as a blocking one would.
-            if (!waited && beforeWait_) beforeWait_();
-            waited = true;
+            if (!wait()) return Status::Stopped;
             pollfd p{.fd = fd_, .events = POLLIN, .revents = 0};
             ::poll(&p, 1, -1);
             continue;
         }
         error_ = errno;
-        return false;
+        return Status::Failed;
     }
 }
 

@@ -16,26 +16,27 @@ namespace sw::cli {
 // of the line; the last line needs none. An empty input has no line.
 class LineReader {
 public:
-    enum class Status { Part, End, Failed };
+    enum class Status { Part, End, Failed, Stopped };
     struct Part {
         std::string_view bytes; // valid until the next call of Next
         bool endsLine = false;  // the last part of its line
     };
 
-    // beforeWait runs before every read that would have to wait for more input.
-    LineReader(int fd, std::function<void()> beforeWait, std::size_t blockSize = std::size_t{1} << 16);
+    // beforeWait runs before every read that would have to wait for more input; when it
+    // answers false, nothing more is read.
+    LineReader(int fd, std::function<bool()> beforeWait, std::size_t blockSize = std::size_t{1} << 16);
 
     // Part: `part` holds the next piece of the current line. End: the input ended.
     // Failed: the input could not be read (errno as read(2) left it in Error()); the line
-    // being read is lost.
+    // being read is lost. Stopped: beforeWait answered false.
     Status Next(Part& part);
     int Error() const { return error_; }
 
 private:
-    bool Fill();
+    Status Fill();
 
     int fd_;
-    std::function<void()> beforeWait_;
+    std::function<bool()> beforeWait_;
     std::vector<char> buffer_;
     std::size_t begin_ = 0; // the unread bytes are [begin_, end_)
     std::size_t end_ = 0;

@@ -99,6 +99,14 @@ TEST_F(SumwrightEval, ReportsAnUnreadableStoreInOneLineAndGoesOn) {
     EXPECT_EQ(r.status, 0);
 }
 
+TEST_F(SumwrightEval, RewriteReadsNoVariables) {
+    StoreVariables("a=1.5\nc=abc\n");
+    const Outcome r = Run({"--rewrite", "a+c"});
+    EXPECT_EQ(r.out, "A(0)+C(0)\n");
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.status, 0);
+}
+
 TEST_F(SumwrightEval, NeverWritesTheStore) {
     Run({"1+1"});
     EXPECT_FALSE(QFile::exists(config_.filePath(QStringLiteral("QM_Sumwright.conf"))));
@@ -162,6 +170,31 @@ TEST_F(SumwrightEval, PrintsUsageAndVersion) {
     const Outcome version = Run({"--version"});
     EXPECT_EQ(version.out, "sumwright-eval " SW_VERSION "\n");
     EXPECT_EQ(version.status, 0);
+}
+
+TEST_F(SumwrightEval, HelpAndVersionOnAFullDeviceExitWithOne) {
+    for (const char* option : {"--help", "--version"}) {
+        QProcess process;
+        process.setStandardOutputFile(QStringLiteral("/dev/full"));
+        process.start(QStringLiteral(SUMWRIGHT_EVAL), {QString::fromLatin1(option)});
+        ASSERT_TRUE(process.waitForFinished(30000));
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(process.exitCode(), 1) << option;
+    }
+}
+
+TEST_F(SumwrightEval, ReportsAStandardInputThatCannotBeRead) {
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), config_.path());
+    process.setProcessEnvironment(env);
+    process.setStandardInputFile(config_.path()); // a directory
+    process.start(QStringLiteral(SUMWRIGHT_EVAL), {});
+    ASSERT_TRUE(process.waitForFinished(30000));
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 1);
+    EXPECT_EQ(process.readAllStandardOutput(), "");
+    EXPECT_EQ(process.readAllStandardError(), "sumwright-eval: cannot read standard input\n");
 }
 
 } // namespace
