@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <fcntl.h>
@@ -66,6 +67,59 @@ int RunProgram(const std::vector<std::string>& args, const std::string& configHo
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+// The same with standard input and output on pipes, as for a coprocess or a filter: the
+// program writes its answers out whenever it would wait for input, so this counts the
+// writes that costs. The input is written and the output read as fast as they go.
+int RunThroughPipes(const std::vector<std::string>& args, const std::string& configHome, const std::string& input) {
+    std::vector<std::string> env = {"XDG_CONFIG_HOME=" + configHome, "LANG=C.UTF-8"};
+    for (char** e = environ; *e; ++e) {
+        const std::string_view var = *e;
+        if (!var.starts_with("XDG_CONFIG_HOME=") && !var.starts_with("LANG=") && !var.starts_with("LC_")) env.emplace_back(var);
+    }
+    std::vector<char*> argv, envp;
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    for (const std::string& e : env) envp.push_back(const_cast<char*>(e.c_str()));
+    envp.push_back(nullptr);
+
+    int in[2], out[2];
+    if (pipe2(in, O_CLOEXEC) != 0) return -1;
+    if (pipe2(out, O_CLOEXEC) != 0) return -1;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, in[0], STDIN_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, SW_EVAL_PROGRAM, &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    close(in[0]);
+    close(out[1]);
+    std::thread writer([&] {
+        for (std::size_t done = 0; spawned == 0 && done < input.size();) {
+            const ssize_t n = write(in[1], input.data() + done, input.size() - done);
+            if (n <= 0) break;
+            done += static_cast<std::size_t>(n);
+        }
+        close(in[1]);
+    });
+    char buffer[1 << 16];
+    while (read(out[0], buffer, sizeof buffer) > 0) {
+    }
+    close(out[0]);
+    writer.join();
+    if (spawned != 0) return -1;
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string ShortExpressions(long lines) {
+    const char* const kinds[] = {"3+4*2", "2*sin(30)+1", "sqr(5^2+7^2+11^2+(8-2)^2)", "1.5E-3*a+|b-2|", "pi*2"};
+    std::string text;
+    for (long i = 0; i < lines; ++i) text.append(kinds[i % 5]).push_back('\n');
+    return text;
+}
+
 void BM_StartUpForOneExpression(benchmark::State& state) {
     const TempDir config;
     for (auto _ : state) {
@@ -83,17 +137,29 @@ void BM_StandardInputPerLine(benchmark::State& state) {
     const std::string input = config.Path() + "/lines.txt";
     const long lines = state.range(0);
     {
-        const char* const kinds[] = {"3+4*2", "2*sin(30)+1", "sqr(5^2+7^2+11^2+(8-2)^2)", "1.5E-3*a+|b-2|", "pi*2"};
         std::FILE* f = std::fopen(input.c_str(), "w");
-        if (!f) {
+        const std::string text = ShortExpressions(lines);
+        if (!f || std::fwrite(text.data(), 1, text.size(), f) != text.size() || std::fclose(f) != 0) {
             state.SkipWithError("cannot write the input");
             return;
         }
-        for (long i = 0; i < lines; ++i) std::fprintf(f, "%s\n", kinds[i % 5]);
-        std::fclose(f);
     }
     for (auto _ : state) {
         if (RunProgram({"sumwright-eval"}, config.Path(), input.c_str()) != 0) {
+            state.SkipWithError("sumwright-eval failed");
+            break;
+        }
+    }
+    state.counters["per_line"] = benchmark::Counter(static_cast<double>(lines),
+                                                    benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void BM_PipedInputPerLine(benchmark::State& state) {
+    const TempDir config;
+    const long lines = state.range(0);
+    const std::string input = ShortExpressions(lines);
+    for (auto _ : state) {
+        if (RunThroughPipes({"sumwright-eval"}, config.Path(), input) != 0) {
             state.SkipWithError("sumwright-eval failed");
             break;
         }
@@ -109,6 +175,12 @@ BENCHMARK(BM_StartUpForOneExpression)
     ->Repetitions(7)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_StandardInputPerLine)
+    ->Arg(100000)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_PipedInputPerLine)
     ->Arg(100000)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond)

@@ -47,7 +47,9 @@ std::string HelpText() {
     return std::string(UsageLine()) +
            "Runs the Sumwright calculator's Evaluate command on each EXPRESSION, or on each line\n"
            "of standard input when no EXPRESSION is given, and prints what the result field\n"
-           "would show: one line for each expression.\n"
+           "would show: one line for each expression. At a terminal, with no EXPRESSION, it is\n"
+           "an interactive calculator with line editing and a history; :help there lists its\n"
+           "commands.\n"
            "\n"
            "  --rad       angles in radians (the default is degrees)\n"
            "  --rewrite   print the text handed to the engine instead of evaluating it\n"
@@ -58,7 +60,8 @@ std::string HelpText() {
            "The user variables a to z (without e) are read from QM_Sumwright.conf in\n"
            "$XDG_CONFIG_HOME (default ~/.config) and never written.\n"
            "Exit status: 0 when every expression showed a value, 1 when any showed an\n"
-           "error text, 2 when the command line was not understood.\n";
+           "error text or the input or output failed, 2 when the command line was not\n"
+           "understood.\n";
 }
 
 } // namespace sw::cli
