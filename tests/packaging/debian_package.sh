@@ -4,12 +4,12 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Usage: debian_package.sh CPACK BUILD_DIR VERSION LICENSES_DIR
+# Usage: debian_package.sh CPACK BUILD_DIR VERSION LICENSES_DIR HARDENED
 # Builds the Debian package in a temporary folder, checks its control fields, contents,
 # copyright file and changelog, runs lintian on it, unpacks it (never installs it) and
 # runs the programs it holds.
 set -u
-cpack=$1 build=$2 version=$3 licenses=$4
+cpack=$1 build=$2 version=$3 licenses=$4 hardened=$5
 for tool in dpkg-deb:dpkg-dev dpkg-shlibdeps:dpkg-dev dpkg-parsechangelog:dpkg-dev lintian:lintian readelf:binutils; do
   if ! command -v "${tool%%:*}" >/dev/null 2>&1; then
     echo "SKIP: ${tool%%:*} is not installed (Debian: ${tool#*:})"; exit 77
@@ -42,10 +42,14 @@ printf '%s\n' "$listing" | awk '$2 != "root/root" { bad = 1 } END { exit !bad }'
   && fail "the package holds files not owned by root"
 
 # Errors and warnings fail; informational tags (such as the compiler's .comment
-# section that dh_strip would remove) pass.
-lintian --tag-display-limit 0 "$deb" >"$tmp/lintian.log" 2>&1
+# section that dh_strip would remove) pass, except lintian's hardening tags in a build
+# that hardens its programs (the sanitizer build does not).
+lintian --display-info --tag-display-limit 0 "$deb" >"$tmp/lintian.log" 2>&1
 cat "$tmp/lintian.log"
 grep -Eq '^(E|W): ' "$tmp/lintian.log" && fail "lintian reports errors or warnings"
+if [ "$hardened" = ON ]; then
+  grep -Eq '^[EWI]: sumwright: hardening-' "$tmp/lintian.log" && fail "lintian finds programs that are not hardened"
+fi
 
 dpkg-deb -x "$deb" "$tmp/root"
 doc=$tmp/root/usr/share/doc/sumwright
