@@ -7,6 +7,7 @@
 #include "Accessibility.h"
 #include "Controls.h"
 #include "LinkLabel.h"
+#include "MessageBoxes.h"
 #include "Pictures.h"
 #include "SystemInfo.h"
 #include "Twips.h"
@@ -18,7 +19,6 @@
 #include <QDrag>
 #include <QFrame>
 #include <QLabel>
-#include <QMessageBox>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -148,9 +148,8 @@ QString frmAbout::ContactAddress() {
 void frmAbout::StartSysInfo() {
     const QString path = FindSystemInfoTool(*platform_);
     if (!path.isEmpty() && platform_->StartProgram(path)) return;
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Sumwright"),
-                    QStringLiteral("System Information Is Unavailable At This Time"), QMessageBox::Ok, this);
-    box.exec();
+    ShowMessage(this, QMessageBox::NoIcon, QStringLiteral("Sumwright"),
+                QStringLiteral("System Information Is Unavailable At This Time"));
 }
 
 void frmAbout::cmdOK_Click() { accept(); }

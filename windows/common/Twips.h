@@ -8,7 +8,7 @@
 
 namespace sw {
 
-// Layout tables are in twips; 15 twips make one pixel at standard density, and Qt's
+// Window layouts are given in twips; 15 twips make one pixel at standard density, and Qt's
 // high-DPI scaling takes care of denser screens.
 constexpr int Px(int twips) {
     return twips >= 0 ? (twips + 7) / 15 : -((-twips + 7) / 15);
