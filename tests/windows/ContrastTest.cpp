@@ -71,12 +71,10 @@ QList<QPair<QString, QRect>> TextAreas(QWidget* window) {
         if (!widget->isVisible() || widget->window() != window) continue;
         const QString name = window->objectName() + "." + widget->objectName();
         if (auto* label = qobject_cast<QLabel*>(widget); label && !label->text().isEmpty()) {
-            // A label that another control covers shows nothing of its own.
-            bool covered = false;
-            for (QWidget* sibling : label->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-                covered |= sibling != label && sibling->isVisible() && sibling->geometry().intersects(label->geometry()) &&
-                           label->parentWidget()->children().indexOf(sibling) > label->parentWidget()->children().indexOf(label);
-            if (!covered) add(label, name, label->contentsRect());
+            // A label that a control above it covers (the constant's value over its prompt)
+            // shows nothing of its own.
+            const QWidget* above = label->parentWidget()->childAt(label->geometry().center());
+            if (above == label) add(label, name, label->contentsRect());
         } else if (auto* button = qobject_cast<QPushButton*>(widget); button && !button->text().isEmpty()) {
             add(button, name, button->rect().adjusted(4, 4, -4, -4));
         } else if (auto* field = qobject_cast<QLineEdit*>(widget); field && !field->text().isEmpty()) {
