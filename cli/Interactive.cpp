@@ -5,6 +5,7 @@
 #include "Interactive.h"
 
 #include "NumberToText.h"
+#include "QtText.h"
 
 #include <QString>
 
@@ -204,6 +205,16 @@ private:
     bool failed_ = false;
 };
 
+// One line as typed: a command, an expression, or nothing at all; false for :quit.
+bool RunLine(std::string_view line, SessionBackend& calculator, History& history) {
+    const std::string_view text = Trimmed(line);
+    if (text.empty()) return true;
+    history.Add(std::string(line));
+    if (text.front() == ':') return RunCommand(text, calculator);
+    calculator.Answer(Utf16View(QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()))));
+    return true;
+}
+
 } // namespace
 
 std::string HistoryPath() {
@@ -243,19 +254,19 @@ int RunInteractive(SessionBackend& calculator) {
             if (!bracketedPaste || std::strcmp(bracketedPaste, "on") != 0) Write("\n");
             break;
         }
-        const std::string_view text = Trimmed(*line);
-        if (text.empty()) continue;
-        history.Add(*line);
-        if (text.front() == ':') {
-            if (!RunCommand(text, calculator)) break;
-        } else {
-            const QString field = QString::fromUtf8(line->data(), static_cast<qsizetype>(line->size()));
-            calculator.Answer({reinterpret_cast<const char16_t*>(field.utf16()), static_cast<std::size_t>(field.size())});
+        // A paste can bring several lines at once (Readline takes a bracketed paste whole):
+        // each gets its answer, as on standard input.
+        bool quit = false;
+        for (std::string_view rest = *line; !quit && !rest.empty();) {
+            const std::size_t end = std::min(rest.find_first_of("\r\n"), rest.size());
+            quit = !RunLine(rest.substr(0, end), calculator, history);
+            rest.remove_prefix(std::min(end + 1, rest.size()));
         }
         if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
             status = 1;
             break;
         }
+        if (quit) break;
     }
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) status = 1;
     sigprocmask(SIG_UNBLOCK, &blocked, nullptr);

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -38,7 +39,8 @@ protected:
         if (!extraEnvironment.empty() && extraEnvironment[0] == "XDG_STATE_HOME=")
             extraEnvironment[0] += (folder_.Path() / "state").string();
         std::vector<std::string> env = sw::test::ChildEnvironment(folder_.Path(), extraEnvironment);
-        env.push_back("TERM=dumb");
+        if (std::none_of(env.begin(), env.end(), [](const std::string& e) { return e.starts_with("TERM="); }))
+            env.push_back("TERM=dumb"); // no escape sequences around the prompt
         arguments.insert(arguments.begin(), SUMWRIGHT_EVAL);
         winsize size{.ws_row = 24, .ws_col = 80, .ws_xpixel = 0, .ws_ypixel = 0};
         pid_ = ::forkpty(&master_, nullptr, nullptr, &size);
@@ -115,6 +117,21 @@ TEST_F(Terminal, CtrlCClearsTheLine) {
     Ask("4*5", "20"); // 1234*5 if the line had stayed
     Type(":quit\r");
     EXPECT_EQ(End().status, 0);
+}
+
+// A terminal sends a paste of several lines as one bracketed paste, which Readline takes
+// as one line: each of its lines still gets an answer of its own.
+TEST_F(Terminal, AnswersEachLineOfAPaste) {
+    Start({"XDG_STATE_HOME=", "TERM=xterm"});
+    Type("\x1b[200~1+1\r2*3\r\r:rad\rcos(pi)\x1b[201~");
+    Expect("cos(pi)");
+    Type("\r");
+    Expect("2\r\n6\r\n-1\r\n");
+    Expect("rad> ");
+    Type("\x04");
+    EXPECT_EQ(End().status, 0);
+    EXPECT_EQ(Lines(folder_.Path() / "state" / "sumwright" / "history"),
+              (std::vector<std::string>{"1+1", "2*3", ":rad", "cos(pi)"}));
 }
 
 TEST_F(Terminal, KeepsTheHistoryBetweenSessionsAndBoundsIt) {
