@@ -14,9 +14,34 @@ skip() {
     echo "SKIP: $*"
     exit 77
 }
-for tool in xvfb-run Xvfb xauth dbus-run-session dbus-send; do
+for tool in Xvfb dbus-run-session dbus-send; do
     command -v "$tool" >/dev/null 2>&1 || skip "$tool is not installed; the accessibility bus test needs it"
 done
 [ -x /usr/libexec/at-spi-bus-launcher ] || skip "at-spi2-core is not installed (no /usr/libexec/at-spi-bus-launcher)"
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || skip "python3-pyatspi is not installed"
-exec xvfb-run -a -s "-screen 0 1280x1024x24" dbus-run-session -- /usr/bin/python3 "$here/accessibility_bus.py" "$program"
+
+# The X server picks a free display itself (-displayfd): other tests start X servers at the
+# same time, and a display number chosen beforehand can be taken before the server binds it.
+runtime=$(mktemp -d)
+server=""
+cleanup() {
+    [ -n "$server" ] && kill "$server" 2>/dev/null && wait "$server" 2>/dev/null
+    rm -rf "$runtime"
+}
+trap cleanup EXIT
+exec 3>"$runtime/display"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$runtime/xvfb.log" 2>&1 &
+server=$!
+exec 3>&-
+tries=0
+while [ ! -s "$runtime/display" ]; do
+    kill -0 "$server" 2>/dev/null || skip "Xvfb could not start: $(tail -n 3 "$runtime/xvfb.log" | tr '\n' ' ')"
+    tries=$((tries + 1))
+    [ "$tries" -le 300 ] || skip "Xvfb did not report a display within 30 s"
+    sleep 0.1
+done
+DISPLAY=:$(head -n 1 "$runtime/display")
+export DISPLAY
+dbus-run-session -- /usr/bin/python3 "$here/accessibility_bus.py" "$program"
+status=$?
+exit "$status"
