@@ -46,7 +46,9 @@ constexpr std::string_view kHelp =
 void Write(std::string_view text) { std::fwrite(text.data(), 1, text.size(), stdout); }
 
 volatile std::sig_atomic_t interrupted = 0;
+volatile std::sig_atomic_t suspended = 0;
 void OnInterrupt(int) { interrupted = 1; }
+void OnSuspend(int) { suspended = 1; }
 
 // Readline hands a finished line (or none at end of input) to a plain function.
 struct Accepted {
@@ -80,8 +82,33 @@ void ClearLine(const char* prompt) {
     rl_callback_handler_install(prompt, OnLine);
 }
 
-// The next line from the terminal; none at end of input. SIGINT is blocked except while
-// waiting for a key, so a Ctrl+C is never missed between the check and the wait.
+bool ReadlineSetting(const char* name) {
+    const char* value = rl_variable_value(name);
+    return value && std::strcmp(value, "on") == 0;
+}
+
+// Ctrl+Z: the terminal is given back as it was before the program stops, and taken again
+// with the line redrawn when it goes on.
+void Suspend() {
+    if (rl_deprep_term_function) rl_deprep_term_function();
+    std::fflush(stdout);
+    struct sigaction stop {}, ours {};
+    stop.sa_handler = SIG_DFL;
+    sigemptyset(&stop.sa_mask);
+    sigaction(SIGTSTP, &stop, &ours);
+    sigset_t tstp;
+    sigemptyset(&tstp);
+    sigaddset(&tstp, SIGTSTP);
+    ::raise(SIGTSTP);                         // pending while blocked
+    sigprocmask(SIG_UNBLOCK, &tstp, nullptr); // stops here until continued
+    sigprocmask(SIG_BLOCK, &tstp, nullptr);
+    sigaction(SIGTSTP, &ours, nullptr);
+    if (rl_prep_term_function) rl_prep_term_function(ReadlineSetting("input-meta"));
+    rl_forced_update_display();
+}
+
+// The next line from the terminal; none at end of input. SIGINT and SIGTSTP are blocked
+// except while waiting for a key, so none is missed between the check and the wait.
 std::optional<std::string> ReadLine(const char* prompt, const sigset_t& waitMask) {
     accepted = {};
     rl_callback_handler_install(prompt, OnLine);
@@ -89,6 +116,11 @@ std::optional<std::string> ReadLine(const char* prompt, const sigset_t& waitMask
         if (interrupted) {
             interrupted = 0;
             ClearLine(prompt);
+            continue;
+        }
+        if (suspended) {
+            suspended = 0;
+            Suspend();
             continue;
         }
         pollfd p{.fd = STDIN_FILENO, .events = POLLIN, .revents = 0};
@@ -232,16 +264,20 @@ int RunInteractive(SessionBackend& calculator) {
     rl_inhibit_completion = 1;            // Tab would complete file names
     History history;
 
-    struct sigaction action {};
-    action.sa_handler = OnInterrupt;
-    sigemptyset(&action.sa_mask);
-    struct sigaction previous {};
-    sigaction(SIGINT, &action, &previous);
+    struct sigaction interrupt {}, suspend {}, previousInterrupt {}, previousSuspend {};
+    interrupt.sa_handler = OnInterrupt;
+    suspend.sa_handler = OnSuspend;
+    sigemptyset(&interrupt.sa_mask);
+    sigemptyset(&suspend.sa_mask);
+    sigaction(SIGINT, &interrupt, &previousInterrupt);
+    sigaction(SIGTSTP, &suspend, &previousSuspend);
     sigset_t blocked, waitMask;
     sigemptyset(&blocked);
     sigaddset(&blocked, SIGINT);
+    sigaddset(&blocked, SIGTSTP);
     sigprocmask(SIG_BLOCK, &blocked, &waitMask);
     sigdelset(&waitMask, SIGINT);
+    sigdelset(&waitMask, SIGTSTP);
 
     int status = 0;
     for (;;) {
@@ -250,8 +286,7 @@ int RunInteractive(SessionBackend& calculator) {
         if (!line) {
             // The shell's prompt starts on a line of its own. Readline has already ended
             // the line when it ended a bracketed paste.
-            const char* bracketedPaste = rl_variable_value("enable-bracketed-paste");
-            if (!bracketedPaste || std::strcmp(bracketedPaste, "on") != 0) Write("\n");
+            if (!ReadlineSetting("enable-bracketed-paste")) Write("\n");
             break;
         }
         // A paste can bring several lines at once (Readline takes a bracketed paste whole):
@@ -270,7 +305,8 @@ int RunInteractive(SessionBackend& calculator) {
     }
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) status = 1;
     sigprocmask(SIG_UNBLOCK, &blocked, nullptr);
-    sigaction(SIGINT, &previous, nullptr);
+    sigaction(SIGINT, &previousInterrupt, nullptr);
+    sigaction(SIGTSTP, &previousSuspend, nullptr);
     return status;
 }
 
