@@ -11,8 +11,8 @@
 namespace sw {
 
 // The two places where the system information tool is looked up, in the order tried.
-// On Windows they are the registry values of the tool; elsewhere: 1, the known tool found
-// on PATH; 2, the folder set as "About/SystemInfoFolder" in the About settings.
+// 1, the known tool found on PATH; 2, the folder set as "About/SystemInfoFolder" in the
+// About settings.
 enum class SysInfoLocation { ToolPath = 1, ToolFolder = 2 };
 
 // What the About box needs of the platform to find and start the tool.
