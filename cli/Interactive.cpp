@@ -4,12 +4,14 @@
 
 #include "Interactive.h"
 
+#include "FunctionNames.h"
 #include "NumberToText.h"
 #include "QtText.h"
 
 #include <QString>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -40,8 +42,10 @@ constexpr std::string_view kHelp =
     "  :vars   list the variables a to z (without e) with their values\n"
     "  :help   show this help\n"
     "  :quit   end the session, as Ctrl+D does\n"
-    "Up and Down walk through the lines typed before, Ctrl+R searches them;\n"
-    "Ctrl+C clears the line.\n";
+    "Up and Down walk through the lines typed before, Ctrl+R searches them; Tab\n"
+    "completes the names of functions and constants; Ctrl+C clears the line.\n";
+
+constexpr std::array<std::string_view, 5> kCommands = {":deg", ":rad", ":vars", ":help", ":quit"};
 
 void Write(std::string_view text) { std::fwrite(text.data(), 1, text.size(), stdout); }
 
@@ -80,6 +84,44 @@ void ClearLine(const char* prompt) {
     std::fflush(stdout);
     using_history();
     rl_callback_handler_install(prompt, OnLine);
+}
+
+// Tab completes the function and constant names, in the letter case the word began with,
+// and the commands.
+std::vector<std::string> Completions(std::string_view word) {
+    std::vector<std::string> found;
+    if (word.starts_with(':')) {
+        for (std::string_view command : kCommands)
+            if (command.starts_with(word)) found.emplace_back(command);
+        return found;
+    }
+    if (word.empty()) return found;
+    const bool lower = word[0] >= 'a' && word[0] <= 'z';
+    for (const Function& f : FunctionTable()) {
+        if (f.op == FunctionOp::Variable || f.name.size() < 2 || f.name.size() < word.size()) continue;
+        std::string name;
+        for (char16_t c : f.name) name += static_cast<char>(lower && c >= u'A' && c <= u'Z' ? c - u'A' + u'a' : c);
+        if (std::equal(word.begin(), word.end(), name.begin(), [](char a, char b) {
+                return (a >= 'a' && a <= 'z' ? a - 'a' + 'A' : a) == (b >= 'a' && b <= 'z' ? b - 'a' + 'A' : b);
+            }))
+            found.push_back(std::move(name));
+    }
+    return found;
+}
+
+char* NextCompletion(const char* word, int state) {
+    static std::vector<std::string> found;
+    static std::size_t next = 0;
+    if (state == 0) {
+        found = Completions(word);
+        next = 0;
+    }
+    return next < found.size() ? ::strdup(found[next++].c_str()) : nullptr;
+}
+
+char** Complete(const char* word, int, int) {
+    rl_attempted_completion_over = 1; // never file names
+    return rl_completion_matches(word, NextCompletion);
 }
 
 bool ReadlineSetting(const char* name) {
@@ -261,7 +303,9 @@ int RunInteractive(SessionBackend& calculator) {
     rl_readline_name = "sumwright-eval"; // for $if in ~/.inputrc
     rl_catch_signals = 0;                 // Ctrl+C is ours: it clears the line
     rl_change_environment = 0;
-    rl_inhibit_completion = 1;            // Tab would complete file names
+    rl_attempted_completion_function = Complete;
+    rl_basic_word_break_characters = " \t+-*/^()[]|,.";
+    rl_completion_append_character = '\0';
     History history;
 
     struct sigaction interrupt {}, suspend {}, previousInterrupt {}, previousSuspend {};

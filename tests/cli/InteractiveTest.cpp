@@ -119,6 +119,18 @@ TEST_F(Terminal, CtrlCClearsTheLine) {
     EXPECT_EQ(End().status, 0);
 }
 
+TEST_F(Terminal, TabCompletesNamesAndCommands) {
+    Start();
+    Type("sq\t(16)\r");
+    Expect("\r\n4\r\ndeg> "); // the shown line has a bell in it: SQR or SQRT?
+    Type("2*SQ\t(16)\r");
+    Expect("\r\n8\r\ndeg> ");
+    Type(":ra\t\r");
+    Expect("\r\nrad> ");
+    Type(":quit\r");
+    EXPECT_EQ(End().status, 0);
+}
+
 // A terminal sends a paste of several lines as one bracketed paste, which Readline takes
 // as one line: each of its lines still gets an answer of its own.
 TEST_F(Terminal, AnswersEachLineOfAPaste) {
