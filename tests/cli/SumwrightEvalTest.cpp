@@ -118,7 +118,7 @@ TEST_F(SumwrightEval, TakesAnglesInDegreesUnlessRadiansAreAsked) {
     EXPECT_EQ(Run({"cos(180)", "--rad"}).out, "-0.598460069057858\n");
 }
 
-TEST_F(SumwrightEval, RewriteShowsTheTextHandedToTheEngineForEveryDocumentedExample) {
+TEST_F(SumwrightEval, RewriteShowsTheTextHandedToTheEngineForEveryFormTheRewritingKnows) {
     QByteArray input;
     std::string expected;
     for (const sw::test::RewriteExample& e : sw::test::RewriteExamples()) {

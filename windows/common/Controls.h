@@ -64,8 +64,9 @@ protected:
 };
 
 // A colour for text on background: colour itself where it reads at 4.5:1 or better, or
-// on a background lighter than mid-grey (the colours of the layout were chosen for a light
-// face); on a darker background, colour mixed with white until it reads at 4.5:1.
+// on a background lighter than mid-grey (the windows' fixed colours, such as the e-mail
+// link's blue, are meant for a light face); on a darker background, colour mixed with
+// white until it reads at 4.5:1.
 QColor ReadableOn(const QColor& colour, const QColor& background);
 
 } // namespace sw

@@ -8,7 +8,7 @@
 
 namespace sw {
 
-// The system's fixed-pitch font at 9 points, in place of the bitmap font of the layout.
+// The system's fixed-pitch font at 9 points, for the expression and result fields.
 QFont FixedFieldFont();
 // A font of the layout's family ("Arial" or "Verdana"), or a look-alike of the same widths
 // where it is missing.
