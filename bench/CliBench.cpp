@@ -40,26 +40,41 @@ private:
     std::string path_;
 };
 
+// The argument and environment vectors for posix_spawn: this process's environment with the
+// settings folder set and the locale fixed, so every run reads the same variables.
+class SpawnVectors {
+public:
+    SpawnVectors(const std::vector<std::string>& args, const std::string& configHome)
+        : args_(args), env_{"XDG_CONFIG_HOME=" + configHome, "LANG=C.UTF-8"} {
+        for (char** e = environ; *e; ++e) {
+            const std::string_view var = *e;
+            if (!var.starts_with("XDG_CONFIG_HOME=") && !var.starts_with("LANG=") && !var.starts_with("LC_"))
+                env_.emplace_back(var);
+        }
+        for (std::string& a : args_) argv_.push_back(a.data());
+        argv_.push_back(nullptr);
+        for (std::string& e : env_) envp_.push_back(e.data());
+        envp_.push_back(nullptr);
+    }
+    char* const* Argv() const { return argv_.data(); }
+    char* const* Envp() const { return envp_.data(); }
+
+private:
+    std::vector<std::string> args_, env_;
+    std::vector<char*> argv_, envp_;
+};
+
 // Runs the program with args, standard input from inputPath (or /dev/null), standard
 // output to /dev/null, and waits for it; its exit status.
 int RunProgram(const std::vector<std::string>& args, const std::string& configHome, const char* inputPath) {
-    std::vector<std::string> env = {"XDG_CONFIG_HOME=" + configHome, "LANG=C.UTF-8"};
-    for (char** e = environ; *e; ++e) {
-        const std::string_view var = *e;
-        if (!var.starts_with("XDG_CONFIG_HOME=") && !var.starts_with("LANG=") && !var.starts_with("LC_")) env.emplace_back(var);
-    }
-    std::vector<char*> argv, envp;
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    for (const std::string& e : env) envp.push_back(const_cast<char*>(e.c_str()));
-    envp.push_back(nullptr);
+    const SpawnVectors vectors(args, configHome);
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, inputPath ? inputPath : "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, SW_EVAL_PROGRAM, &actions, nullptr, argv.data(), envp.data());
+    const int spawned = posix_spawn(&pid, SW_EVAL_PROGRAM, &actions, nullptr, vectors.Argv(), vectors.Envp());
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0) return -1;
     int status = 0;
@@ -71,16 +86,7 @@ int RunProgram(const std::vector<std::string>& args, const std::string& configHo
 // program writes its answers out whenever it would wait for input, so this counts the
 // writes that costs. The input is written and the output read as fast as they go.
 int RunThroughPipes(const std::vector<std::string>& args, const std::string& configHome, const std::string& input) {
-    std::vector<std::string> env = {"XDG_CONFIG_HOME=" + configHome, "LANG=C.UTF-8"};
-    for (char** e = environ; *e; ++e) {
-        const std::string_view var = *e;
-        if (!var.starts_with("XDG_CONFIG_HOME=") && !var.starts_with("LANG=") && !var.starts_with("LC_")) env.emplace_back(var);
-    }
-    std::vector<char*> argv, envp;
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    for (const std::string& e : env) envp.push_back(const_cast<char*>(e.c_str()));
-    envp.push_back(nullptr);
+    const SpawnVectors vectors(args, configHome);
 
     int in[2], out[2];
     if (pipe2(in, O_CLOEXEC) != 0) return -1;
@@ -90,7 +96,7 @@ int RunThroughPipes(const std::vector<std::string>& args, const std::string& con
     posix_spawn_file_actions_adddup2(&actions, in[0], STDIN_FILENO);
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, SW_EVAL_PROGRAM, &actions, nullptr, argv.data(), envp.data());
+    const int spawned = posix_spawn(&pid, SW_EVAL_PROGRAM, &actions, nullptr, vectors.Argv(), vectors.Envp());
     posix_spawn_file_actions_destroy(&actions);
     close(in[0]);
     close(out[1]);
