@@ -243,10 +243,12 @@ void AppendEscapedText(const QString& text, QByteArray& out) {
 }
 
 // "/" as "\\", letters, digits and "_-." as they are, any other character as %XX or %UXXXX.
+// A "/" that ends the key is written %2F: a backslash there would take the "=" or the "]"
+// that follows with it.
 void AppendEscapedKey(const QString& key, QByteArray& out) {
-    for (const QChar qc : key) {
-        const char16_t c = qc.unicode();
-        if (c == u'/') {
+    for (qsizetype i = 0; i < key.size(); ++i) {
+        const char16_t c = key[i].unicode();
+        if (c == u'/' && i + 1 < key.size()) {
             out += '\\';
         } else if ((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'_' ||
                    c == u'-' || c == u'.') {

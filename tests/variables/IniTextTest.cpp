@@ -137,4 +137,17 @@ TEST(IniText, RewrittenKeepsEveryReadableEntryOnce) {
     EXPECT_EQ(rewritten, "[Other]\nx=1\n\n[Variables]\na=2\nc=3\n");
 }
 
+// A backslash and a line break just before the "=" continue the line and leave the key
+// ending in "/"; written back as "\\" in front of the "=", that backslash would take the "="
+// with it and the line would read as damaged. (Found by the settings-file fuzz target.)
+TEST(IniText, RewrittenKeysEndingInASlashReadBack) {
+    const IniText ini("[Variables]\nx\\\n=1\n");
+    ASSERT_EQ(ini.Value("Variables", "x/"), "1");
+    const QByteArray rewritten = ini.Rewritten("Variables", {{"a", "3"}});
+    const IniText back(rewritten);
+    EXPECT_FALSE(back.Damaged()) << rewritten.toStdString();
+    EXPECT_EQ(back.Value("Variables", "x/"), "1") << rewritten.toStdString();
+    EXPECT_EQ(back.Value("Variables", "a"), "3") << rewritten.toStdString();
+}
+
 } // namespace
