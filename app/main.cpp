@@ -2,8 +2,8 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "DisplayChoice.h"
-#include "frmEval.h"
+#include "windows/DisplayChoice.h"
+#include "windows/frmEval.h"
 
 #include <QApplication>
 

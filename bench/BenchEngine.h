@@ -4,7 +4,7 @@
 
 #pragma once
 
-#include "Calculator.h"
+#include "command/Calculator.h"
 
 // A calculator as the main window holds it: degrees, the system clock, "." as the separator.
 struct BenchEngine {

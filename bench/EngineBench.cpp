@@ -2,9 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "BenchEngine.h"
-#include "Evaluator.h"
-#include "RandomGenerator.h"
+#include "bench/BenchEngine.h"
+#include "engine/Evaluator.h"
+#include "engine/RandomGenerator.h"
 
 #include <benchmark/benchmark.h>
 

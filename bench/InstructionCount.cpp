@@ -7,7 +7,7 @@
 // command. Run under callgrind twice, with two counts, the difference of the totals divided
 // by the difference of the counts is the cost of one call without the program's start-up,
 // the first call's one-time set-up or the exit (bench/instructions.sh).
-#include "BenchEngine.h"
+#include "bench/BenchEngine.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -5,7 +5,7 @@
 // The longest texts a field can hold, through Evaluate alone and through the whole Evaluate
 // command (upper case, rewriting, Evaluate). Each form is also run at 4k, 8k and 16k
 // characters, so that the fitted complexity shows how the cost grows with the length.
-#include "BenchEngine.h"
+#include "bench/BenchEngine.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "CommandLine.h"
+#include "cli/CommandLine.h"
 
 namespace sw::cli {
 namespace {

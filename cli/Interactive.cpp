@@ -2,11 +2,11 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "Interactive.h"
+#include "cli/Interactive.h"
 
-#include "FunctionNames.h"
-#include "NumberToText.h"
-#include "QtText.h"
+#include "engine/FunctionNames.h"
+#include "engine/NumberToText.h"
+#include "variables/QtText.h"
 
 #include <QString>
 

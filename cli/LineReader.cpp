@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "LineReader.h"
+#include "cli/LineReader.h"
 
 #include <cerrno>
 #include <cstring>

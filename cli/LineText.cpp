@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "LineText.h"
+#include "cli/LineText.h"
 
 #include <algorithm>
 

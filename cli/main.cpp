@@ -2,14 +2,14 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "Calculator.h"
-#include "CommandLine.h"
-#include "Evaluator.h"
-#include "Interactive.h"
-#include "LineReader.h"
-#include "LineText.h"
-#include "QtText.h"
-#include "VariableStore.h"
+#include "command/Calculator.h"
+#include "cli/CommandLine.h"
+#include "engine/Evaluator.h"
+#include "cli/Interactive.h"
+#include "cli/LineReader.h"
+#include "cli/LineText.h"
+#include "variables/QtText.h"
+#include "variables/VariableStore.h"
 #include "Version.h"
 
 #include <QLocale>

@@ -2,9 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "Calculator.h"
+#include "command/Calculator.h"
 
-#include "PrepareExpression.h"
+#include "command/PrepareExpression.h"
 
 #include <utility>
 

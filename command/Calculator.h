@@ -4,10 +4,10 @@
 
 #pragma once
 
-#include "Clock.h"
-#include "EngineTypes.h"
-#include "Evaluator.h"
-#include "RandomGenerator.h"
+#include "engine/Clock.h"
+#include "engine/EngineTypes.h"
+#include "engine/Evaluator.h"
+#include "engine/RandomGenerator.h"
 
 #include <string>
 #include <string_view>

@@ -2,9 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "PrepareExpression.h"
+#include "command/PrepareExpression.h"
 
-#include "RandomGenerator.h"
+#include "engine/RandomGenerator.h"
 
 #include <algorithm>
 #include <array>

@@ -4,7 +4,7 @@
 
 #pragma once
 
-#include "ArithmeticFailure.h"
+#include "engine/ArithmeticFailure.h"
 
 #include <cmath>
 #include <cstdint>

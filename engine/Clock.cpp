@@ -2,9 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "Clock.h"
+#include "engine/Clock.h"
 
-#include "Platform.h"
+#include "engine/Platform.h"
 
 #include <chrono>
 #include <ctime>

@@ -2,10 +2,10 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "DeepStack.h"
+#include "engine/DeepStack.h"
 
-#include "EngineTypes.h"
-#include "Platform.h"
+#include "engine/EngineTypes.h"
+#include "engine/Platform.h"
 
 namespace sw {
 namespace {

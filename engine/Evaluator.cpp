@@ -41,15 +41,15 @@
 // Which code remains, and which part is 0, follows from where these sit: each goes
 // through Guarded, and moving one changes results.
 
-#include "Evaluator.h"
+#include "engine/Evaluator.h"
 
-#include "ArithmeticFailure.h"
-#include "CheckedMath.h"
-#include "FunctionNames.h"
-#include "Functions.h"
-#include "NumberToText.h"
-#include "RandomGenerator.h"
-#include "TextToNumber.h"
+#include "engine/ArithmeticFailure.h"
+#include "engine/CheckedMath.h"
+#include "engine/FunctionNames.h"
+#include "engine/Functions.h"
+#include "engine/NumberToText.h"
+#include "engine/RandomGenerator.h"
+#include "engine/TextToNumber.h"
 
 #include <array>
 #include <functional>

@@ -4,9 +4,9 @@
 
 #pragma once
 
-#include "Clock.h"
-#include "DeepStack.h"
-#include "EngineTypes.h"
+#include "engine/Clock.h"
+#include "engine/DeepStack.h"
+#include "engine/EngineTypes.h"
 
 #include <cstdint>
 #include <memory>

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "FunctionNames.h"
+#include "engine/FunctionNames.h"
 
 #include <array>
 

@@ -2,13 +2,13 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "Functions.h"
+#include "engine/Functions.h"
 
-#include "CheckedMath.h"
-#include "FunctionNames.h"
-#include "Module1.h"
-#include "RandomGenerator.h"
-#include "TextToNumber.h"
+#include "engine/CheckedMath.h"
+#include "engine/FunctionNames.h"
+#include "engine/Module1.h"
+#include "engine/RandomGenerator.h"
+#include "engine/TextToNumber.h"
 
 #include <bit>
 #include <cmath>

@@ -4,8 +4,8 @@
 
 #pragma once
 
-#include "Clock.h"
-#include "EngineTypes.h"
+#include "engine/Clock.h"
+#include "engine/EngineTypes.h"
 
 #include <optional>
 

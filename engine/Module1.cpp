@@ -2,10 +2,10 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "Module1.h"
+#include "engine/Module1.h"
 
-#include "CheckedMath.h"
-#include "RandomGenerator.h"
+#include "engine/CheckedMath.h"
+#include "engine/RandomGenerator.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "NumberToText.h"
+#include "engine/NumberToText.h"
 
 #include <charconv>
 #include <cmath>

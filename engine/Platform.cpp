@@ -3,7 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The POSIX implementation of Platform.h.
-#include "Platform.h"
+#include "engine/Platform.h"
 
 #include <pthread.h>
 #include <sys/mman.h>

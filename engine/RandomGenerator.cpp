@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "RandomGenerator.h"
+#include "engine/RandomGenerator.h"
 
 #include <atomic>
 #include <bit>

@@ -2,9 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "TextToNumber.h"
+#include "engine/TextToNumber.h"
 
-#include "CheckedMath.h"
+#include "engine/CheckedMath.h"
 
 #include <charconv>
 #include <cstdint>

@@ -5,7 +5,7 @@
 // Any field text through the whole Evaluate command: rewriting, then the engine.
 // The input bytes are taken as UTF-16 code units, so NULs, lone surrogates and
 // control characters all reach the command.
-#include "Calculator.h"
+#include "command/Calculator.h"
 
 #include <cstddef>
 #include <cstdint>

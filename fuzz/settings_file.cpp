@@ -4,8 +4,8 @@
 
 // Any settings file contents through LoadVariables, read by the real settings store, and
 // through the edit a save makes, which must read back with the written values.
-#include "IniText.h"
-#include "VariableStore.h"
+#include "variables/IniText.h"
+#include "variables/VariableStore.h"
 
 #include <QByteArray>
 #include <QDir>

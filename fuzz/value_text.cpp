@@ -4,8 +4,8 @@
 
 // Any typed or stored value text through the number-reading rule and the Assign steps,
 // under a "." locale and a "," locale.
-#include "FracToDec.h"
-#include "LocaleTextToNumber.h"
+#include "variables/FracToDec.h"
+#include "variables/LocaleTextToNumber.h"
 
 #include <QLocale>
 #include <QString>

@@ -2,10 +2,10 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "FracToDec.h"
+#include "variables/FracToDec.h"
 
-#include "LocaleTextToNumber.h"
-#include "NumberToText.h"
+#include "variables/LocaleTextToNumber.h"
+#include "engine/NumberToText.h"
 
 #include <cmath>
 

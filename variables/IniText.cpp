@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "IniText.h"
+#include "variables/IniText.h"
 
 #include <QByteArrayView>
 #include <QSet>

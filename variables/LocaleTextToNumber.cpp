@@ -2,9 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "LocaleTextToNumber.h"
+#include "variables/LocaleTextToNumber.h"
 
-#include "TextToNumber.h"
+#include "engine/TextToNumber.h"
 
 #include <QString>
 

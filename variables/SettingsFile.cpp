@@ -2,9 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "SettingsFile.h"
+#include "variables/SettingsFile.h"
 
-#include "IniText.h"
+#include "variables/IniText.h"
 
 #include <QDir>
 #include <QFile>

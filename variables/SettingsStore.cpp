@@ -2,10 +2,10 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "SettingsStore.h"
+#include "variables/SettingsStore.h"
 
-#include "IniText.h"
-#include "SettingsFile.h"
+#include "variables/IniText.h"
+#include "variables/SettingsFile.h"
 
 #include <QList>
 #include <QStandardPaths>

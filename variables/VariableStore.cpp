@@ -2,10 +2,10 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "VariableStore.h"
+#include "variables/VariableStore.h"
 
-#include "LocaleTextToNumber.h"
-#include "NumberToText.h"
+#include "variables/LocaleTextToNumber.h"
+#include "engine/NumberToText.h"
 
 namespace sw {
 

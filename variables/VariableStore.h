@@ -4,8 +4,8 @@
 
 #pragma once
 
-#include "EngineTypes.h"
-#include "SettingsStore.h"
+#include "engine/EngineTypes.h"
+#include "variables/SettingsStore.h"
 
 #include <QLocale>
 #include <QString>

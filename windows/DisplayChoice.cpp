@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "DisplayChoice.h"
+#include "windows/DisplayChoice.h"
 
 #include <QApplication>
 

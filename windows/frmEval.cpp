@@ -2,21 +2,21 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "frmEval.h"
+#include "windows/frmEval.h"
 
-#include "Accessibility.h"
-#include "Controls.h"
-#include "Keys.h"
-#include "MessageBoxes.h"
-#include "Pictures.h"
-#include "QtText.h"
-#include "ToolWindows.h"
-#include "Twips.h"
-#include "VariableStore.h"
-#include "WindowFonts.h"
-#include "frmAbout.h"
-#include "frmFunctions.h"
-#include "frmVariables.h"
+#include "windows/common/Accessibility.h"
+#include "windows/common/Controls.h"
+#include "windows/common/Keys.h"
+#include "windows/common/MessageBoxes.h"
+#include "windows/about/Pictures.h"
+#include "variables/QtText.h"
+#include "windows/common/ToolWindows.h"
+#include "windows/common/Twips.h"
+#include "variables/VariableStore.h"
+#include "windows/common/WindowFonts.h"
+#include "windows/about/frmAbout.h"
+#include "windows/catalogue/frmFunctions.h"
+#include "windows/frmVariables.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>

@@ -4,9 +4,9 @@
 
 #pragma once
 
-#include "Calculator.h"
-#include "EngineTypes.h"
-#include "VariableStore.h"
+#include "command/Calculator.h"
+#include "engine/EngineTypes.h"
+#include "variables/VariableStore.h"
 
 #include <QPointer>
 #include <QWidget>

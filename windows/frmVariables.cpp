@@ -2,18 +2,18 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "frmVariables.h"
+#include "windows/frmVariables.h"
 
-#include "Accessibility.h"
-#include "Controls.h"
-#include "FracToDec.h"
-#include "Keys.h"
-#include "MessageBoxes.h"
-#include "NumberToText.h"
-#include "ToolWindows.h"
-#include "Twips.h"
-#include "VariableStore.h"
-#include "WindowFonts.h"
+#include "windows/common/Accessibility.h"
+#include "windows/common/Controls.h"
+#include "variables/FracToDec.h"
+#include "windows/common/Keys.h"
+#include "windows/common/MessageBoxes.h"
+#include "engine/NumberToText.h"
+#include "windows/common/ToolWindows.h"
+#include "windows/common/Twips.h"
+#include "variables/VariableStore.h"
+#include "windows/common/WindowFonts.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>

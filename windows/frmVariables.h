@@ -4,7 +4,7 @@
 
 #pragma once
 
-#include "EngineTypes.h"
+#include "engine/EngineTypes.h"
 
 #include <QWidget>
 

@@ -2,10 +2,10 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "BoxPresser.h"
-#include "GuiTestMain.h"
-#include "SystemInfo.h"
-#include "frmAbout.h"
+#include "tests/support/BoxPresser.h"
+#include "tests/support/GuiTestMain.h"
+#include "windows/about/SystemInfo.h"
+#include "windows/about/frmAbout.h"
 
 #include <QAccessible>
 #include <QDesktopServices>

@@ -2,8 +2,8 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "GuiTestMain.h"
-#include "Pictures.h"
+#include "tests/support/GuiTestMain.h"
+#include "windows/about/Pictures.h"
 
 #include <QFile>
 #include <QWidget>

@@ -2,10 +2,10 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "CatalogueTables.h"
-#include "Calculator.h"
-#include "Module1.h"
-#include "QtText.h"
+#include "windows/catalogue/CatalogueTables.h"
+#include "command/Calculator.h"
+#include "engine/Module1.h"
+#include "variables/QtText.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "GuiTestMain.h"
-#include "frmEval.h"
-#include "frmFunctions.h"
+#include "tests/support/GuiTestMain.h"
+#include "windows/frmEval.h"
+#include "windows/catalogue/frmFunctions.h"
 
 #include <QDropEvent>
 #include <QLabel>

@@ -2,9 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "CatalogueTables.h"
-#include "GuiTestMain.h"
-#include "frmFunctions.h"
+#include "windows/catalogue/CatalogueTables.h"
+#include "tests/support/GuiTestMain.h"
+#include "windows/catalogue/frmFunctions.h"
 
 #include <QAccessible>
 #include <QLabel>

@@ -3,7 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // sumwright-eval at a terminal: a pseudo-terminal stands in for it, and the test types.
-#include "Child.h"
+#include "tests/cli/Child.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "LineReader.h"
-#include "LineText.h"
+#include "cli/LineReader.h"
+#include "cli/LineText.h"
 
 #include <QString>
 

@@ -3,7 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // sumwright-eval between pipes, as a coprocess or a filter uses it.
-#include "Child.h"
+#include "tests/cli/Child.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "RewriteExamples.h"
+#include "tests/support/RewriteExamples.h"
 #include "Version.h"
 
 #include <QCoreApplication>

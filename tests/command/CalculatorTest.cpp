@@ -2,8 +2,8 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "Calculator.h"
-#include "TestText.h"
+#include "command/Calculator.h"
+#include "tests/support/TestText.h"
 
 #include <gtest/gtest.h>
 

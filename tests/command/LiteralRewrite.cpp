@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "LiteralRewrite.h"
+#include "tests/command/LiteralRewrite.h"
 
 #include <array>
 #include <string_view>

@@ -2,12 +2,12 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "LiteralRewrite.h"
-#include "PrepareExpression.h"
-#include "RandomGenerator.h"
-#include "RewriteExamples.h"
-#include "TestText.h"
-#include "Text.h"
+#include "tests/command/LiteralRewrite.h"
+#include "command/PrepareExpression.h"
+#include "engine/RandomGenerator.h"
+#include "tests/support/RewriteExamples.h"
+#include "tests/support/TestText.h"
+#include "engine/Text.h"
 
 #include <gtest/gtest.h>
 

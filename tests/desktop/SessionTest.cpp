@@ -6,11 +6,11 @@
 // session.sh), and drives the real windows. SW_EXPECT_PLATFORM names the Qt platform the
 // session must end up on.
 
-#include "DisplayChoice.h"
-#include "frmAbout.h"
-#include "frmEval.h"
-#include "frmFunctions.h"
-#include "frmVariables.h"
+#include "windows/DisplayChoice.h"
+#include "windows/about/frmAbout.h"
+#include "windows/frmEval.h"
+#include "windows/catalogue/frmFunctions.h"
+#include "windows/frmVariables.h"
 
 #include <QApplication>
 #include <QFile>

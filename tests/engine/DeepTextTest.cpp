@@ -2,8 +2,8 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "EngineFixture.h"
-#include "ReferenceEvaluator.h"
+#include "tests/engine/EngineFixture.h"
+#include "tests/engine/ReferenceEvaluator.h"
 
 #include <gtest/gtest.h>
 #include <pthread.h>

@@ -4,8 +4,8 @@
 
 #pragma once
 
-#include "Calculator.h"
-#include "TestText.h"
+#include "command/Calculator.h"
+#include "tests/support/TestText.h"
 
 #include <ostream>
 #include <string>

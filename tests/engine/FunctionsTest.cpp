@@ -2,8 +2,8 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "EngineFixture.h"
-#include "FunctionNames.h"
+#include "tests/engine/EngineFixture.h"
+#include "engine/FunctionNames.h"
 
 #include <gtest/gtest.h>
 

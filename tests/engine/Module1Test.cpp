@@ -2,10 +2,10 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ArithmeticFailure.h"
-#include "Module1.h"
-#include "RandomGenerator.h"
-#include "TestText.h"
+#include "engine/ArithmeticFailure.h"
+#include "engine/Module1.h"
+#include "engine/RandomGenerator.h"
+#include "tests/support/TestText.h"
 
 #include <gtest/gtest.h>
 

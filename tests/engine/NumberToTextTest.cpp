@@ -2,8 +2,8 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "NumberToText.h"
-#include "TestText.h"
+#include "engine/NumberToText.h"
+#include "tests/support/TestText.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ArithmeticFailure.h"
-#include "TextToNumber.h"
+#include "engine/ArithmeticFailure.h"
+#include "engine/TextToNumber.h"
 
 #include <gtest/gtest.h>
 

@@ -2,11 +2,11 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "BoxPresser.h"
-#include "FakeStore.h"
-#include "frmEval.h"
-#include "frmVariables.h"
-#include "GuiTestMain.h"
+#include "tests/support/BoxPresser.h"
+#include "tests/support/FakeStore.h"
+#include "windows/frmEval.h"
+#include "windows/frmVariables.h"
+#include "tests/support/GuiTestMain.h"
 
 #include <QClipboard>
 #include <QLineEdit>

@@ -4,7 +4,7 @@
 
 #pragma once
 
-#include "VariableStore.h"
+#include "variables/VariableStore.h"
 
 #include <QMap>
 #include <QString>

@@ -2,9 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "Locales.h"
-#include "FracToDec.h"
-#include "LocaleTextToNumber.h"
+#include "tests/variables/Locales.h"
+#include "variables/FracToDec.h"
+#include "variables/LocaleTextToNumber.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "StoreFixture.h"
+#include "tests/variables/StoreFixture.h"
 
 #include <QDir>
 #include <QProcess>

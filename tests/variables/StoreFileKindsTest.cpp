@@ -4,7 +4,7 @@
 
 // The settings file when it is not a plain file of ours: damaged, a FIFO or a device, behind
 // a link, locked by someone else, or holding QSettings' own value forms.
-#include "StoreFixture.h"
+#include "tests/variables/StoreFixture.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -4,9 +4,9 @@
 
 #pragma once
 
-#include "Locales.h"
-#include "SettingsStore.h"
-#include "VariableStore.h"
+#include "tests/variables/Locales.h"
+#include "variables/SettingsStore.h"
+#include "variables/VariableStore.h"
 
 #include <gtest/gtest.h>
 

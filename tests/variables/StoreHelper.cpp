@@ -8,9 +8,9 @@
 //   variables_store_helper assign LETTER VALUE     loads, assigns VALUE to LETTER and saves
 //   variables_store_helper lock-and-die PATH       takes the lock PATH and ends without
 //                                                  releasing it, as a crashed program would
-#include "NumberToText.h"
-#include "QtText.h"
-#include "VariableStore.h"
+#include "engine/NumberToText.h"
+#include "variables/QtText.h"
+#include "variables/VariableStore.h"
 
 #include <QByteArray>
 #include <QLockFile>

@@ -2,8 +2,8 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "FracToDec.h"
-#include "StoreFixture.h"
+#include "variables/FracToDec.h"
+#include "tests/variables/StoreFixture.h"
 
 #include <QProcess>
 #include <QProcessEnvironment>

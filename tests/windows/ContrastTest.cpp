@@ -2,12 +2,12 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "FakeStore.h"
-#include "GuiTestMain.h"
-#include "frmAbout.h"
-#include "frmEval.h"
-#include "frmFunctions.h"
-#include "frmVariables.h"
+#include "tests/support/FakeStore.h"
+#include "tests/support/GuiTestMain.h"
+#include "windows/about/frmAbout.h"
+#include "windows/frmEval.h"
+#include "windows/catalogue/frmFunctions.h"
+#include "windows/frmVariables.h"
 
 #include <QGroupBox>
 #include <QLabel>

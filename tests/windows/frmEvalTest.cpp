@@ -2,14 +2,14 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "AccessKey.h"
-#include "BoxPresser.h"
-#include "FakeStore.h"
-#include "frmAbout.h"
-#include "frmEval.h"
-#include "frmFunctions.h"
-#include "frmVariables.h"
-#include "GuiTestMain.h"
+#include "tests/windows/AccessKey.h"
+#include "tests/support/BoxPresser.h"
+#include "tests/support/FakeStore.h"
+#include "windows/about/frmAbout.h"
+#include "windows/frmEval.h"
+#include "windows/catalogue/frmFunctions.h"
+#include "windows/frmVariables.h"
+#include "tests/support/GuiTestMain.h"
 
 #include <QClipboard>
 #include <QLineEdit>

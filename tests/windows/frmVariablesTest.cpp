@@ -2,11 +2,11 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "AccessKey.h"
-#include "BoxPresser.h"
-#include "FakeStore.h"
-#include "frmVariables.h"
-#include "GuiTestMain.h"
+#include "tests/windows/AccessKey.h"
+#include "tests/support/BoxPresser.h"
+#include "tests/support/FakeStore.h"
+#include "windows/frmVariables.h"
+#include "tests/support/GuiTestMain.h"
 
 #include <QLineEdit>
 #include <QListWidget>

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "LinkLabel.h"
+#include "windows/about/LinkLabel.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "Pictures.h"
+#include "windows/about/Pictures.h"
 
 #include <QEvent>
 #include <QGuiApplication>

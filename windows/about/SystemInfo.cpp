@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "SystemInfo.h"
+#include "windows/about/SystemInfo.h"
 
 #include <QFileInfo>
 #include <QProcess>

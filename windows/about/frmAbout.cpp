@@ -2,17 +2,17 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "frmAbout.h"
+#include "windows/about/frmAbout.h"
 
-#include "Accessibility.h"
-#include "Controls.h"
-#include "LinkLabel.h"
-#include "MessageBoxes.h"
-#include "Pictures.h"
-#include "SystemInfo.h"
-#include "Twips.h"
+#include "windows/common/Accessibility.h"
+#include "windows/common/Controls.h"
+#include "windows/about/LinkLabel.h"
+#include "windows/common/MessageBoxes.h"
+#include "windows/about/Pictures.h"
+#include "windows/about/SystemInfo.h"
+#include "windows/common/Twips.h"
 #include "Version.h"
-#include "WindowFonts.h"
+#include "windows/common/WindowFonts.h"
 
 #include <QApplication>
 #include <QDesktopServices>

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "CatalogueTables.h"
+#include "windows/catalogue/CatalogueTables.h"
 
 #include <algorithm>
 #include <array>

@@ -2,15 +2,15 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "frmFunctions.h"
+#include "windows/catalogue/frmFunctions.h"
 
-#include "Accessibility.h"
-#include "CatalogueTables.h"
-#include "Controls.h"
-#include "Keys.h"
-#include "ToolWindows.h"
-#include "Twips.h"
-#include "WindowFonts.h"
+#include "windows/common/Accessibility.h"
+#include "windows/catalogue/CatalogueTables.h"
+#include "windows/common/Controls.h"
+#include "windows/common/Keys.h"
+#include "windows/common/ToolWindows.h"
+#include "windows/common/Twips.h"
+#include "windows/common/WindowFonts.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "Accessibility.h"
+#include "windows/common/Accessibility.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -2,10 +2,10 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "Controls.h"
+#include "windows/common/Controls.h"
 
-#include "Twips.h"
-#include "WindowFonts.h"
+#include "windows/common/Twips.h"
+#include "windows/common/WindowFonts.h"
 
 #include <QGroupBox>
 #include <QLineEdit>

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "Keys.h"
+#include "windows/common/Keys.h"
 
 #include <QEvent>
 #include <QKeyEvent>

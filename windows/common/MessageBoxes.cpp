@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "MessageBoxes.h"
+#include "windows/common/MessageBoxes.h"
 
 #include <QWidget>
 

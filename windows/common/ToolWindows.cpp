@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ToolWindows.h"
+#include "windows/common/ToolWindows.h"
 
 #include <QScreen>
 #include <QWidget>

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "WindowFonts.h"
+#include "windows/common/WindowFonts.h"
 
 #include <QFontDatabase>
 #include <QStringList>
