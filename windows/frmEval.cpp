@@ -10,10 +10,9 @@
 #include "windows/common/MessageBoxes.h"
 #include "windows/about/Pictures.h"
 #include "variables/QtText.h"
-#include "windows/common/ToolWindows.h"
-#include "windows/common/Twips.h"
 #include "variables/VariableStore.h"
 #include "windows/common/WindowFonts.h"
+#include "windows/common/WindowSetup.h"
 #include "windows/about/frmAbout.h"
 #include "windows/catalogue/frmFunctions.h"
 #include "windows/frmVariables.h"
@@ -43,24 +42,22 @@ CalculatorSetup ShownWithLocaleSeparator() {
 } // namespace
 
 frmEval::frmEval(std::unique_ptr<SettingsStore> store, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+    : QWidget(parent),
       calculator_(ShownWithLocaleSeparator()),
-      store_(store ? std::move(store) : OpenUserSettingsStore()) {
-    InstallAccessibility();
-    setObjectName(QStringLiteral("frmEval"));
-    setWindowTitle(QStringLiteral("Sumwright - Expression Calculator"));
+      store_(store ? std::move(store) : OpenUserSettingsStore()),
+      variablesWindow_(*this, [this] { return new frmVariables(calculator_.Variables(), *store_, this); }),
+      functionsWindow_(*this, [this] {
+          auto* window = new frmFunctions(this);
+          connect(window, &frmFunctions::insertRequested, this, &frmEval::InsertIntoExpression);
+          return window;
+      }) {
+    SetUpWindow(*this, WindowKind::Main, "frmEval", QStringLiteral("Sumwright - Expression Calculator"), {5985, 1275});
     SetProgramIcon(this);
-    setFixedSize(Px(5985), Px(1275));
     BuildControls();
     Form_Load();
 }
 
-frmEval::~frmEval() {
-    // The tool windows are children; remove them while the state they refer to exists.
-    delete variablesWindow_;
-    delete functionsWindow_;
-}
+frmEval::~frmEval() = default;
 
 void frmEval::BuildControls() {
     Frame1 = Frame(this, "Frame1", {0, -90, 5985, 510});
@@ -140,13 +137,9 @@ void frmEval::BuildControls() {
     connect(btnAbout, &QPushButton::clicked, this, &frmEval::btnAbout_Click);
 }
 
-frmVariables* frmEval::VariablesWindow() const {
-    return variablesWindow_;
-}
+frmVariables* frmEval::VariablesWindow() const { return variablesWindow_.Get(); }
 
-frmFunctions* frmEval::FunctionsWindow() const {
-    return functionsWindow_;
-}
+frmFunctions* frmEval::FunctionsWindow() const { return functionsWindow_.Get(); }
 
 void frmEval::Form_Load() {
     const LoadReport report = LoadVariables(calculator_.Variables(), *store_);
@@ -175,18 +168,9 @@ void frmEval::cmdEval_Click() {
     }
 }
 
-void frmEval::btnFunctions_Click() {
-    if (!functionsWindow_) {
-        functionsWindow_ = new frmFunctions(this);
-        connect(functionsWindow_, &frmFunctions::insertRequested, this, &frmEval::InsertIntoExpression);
-    }
-    ShowToolWindowBelow(*this, *functionsWindow_);
-}
+void frmEval::btnFunctions_Click() { functionsWindow_.Show(); }
 
-void frmEval::btnVariables_Click() {
-    if (!variablesWindow_) variablesWindow_ = new frmVariables(calculator_.Variables(), *store_, this);
-    ShowToolWindowBelow(*this, *variablesWindow_);
-}
+void frmEval::btnVariables_Click() { variablesWindow_.Show(); }
 
 void frmEval::btnAbout_Click() {
     frmAbout about(this);
@@ -257,8 +241,8 @@ void frmEval::Form_Unload() {
     if (!report.storeProblem.isEmpty()) ShowStoreWriteProblem(this, report.storeProblem);
     // The tool windows end with the program without closing steps of their own, so the
     // Variables window does not save a second time.
-    delete variablesWindow_;
-    delete functionsWindow_;
+    variablesWindow_.Discard();
+    functionsWindow_.Discard();
 }
 
 } // namespace sw

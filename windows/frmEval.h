@@ -7,8 +7,8 @@
 #include "command/Calculator.h"
 #include "engine/EngineTypes.h"
 #include "variables/VariableStore.h"
+#include "windows/common/ToolWindows.h"
 
-#include <QPointer>
 #include <QWidget>
 
 #include <memory>
@@ -78,8 +78,9 @@ private:
 
     Calculator calculator_;
     std::unique_ptr<SettingsStore> store_;
-    QPointer<frmVariables> variablesWindow_;
-    QPointer<frmFunctions> functionsWindow_;
+    // After the calculator and the store, which the Variables window refers to: deleted first.
+    ToolWindowHolder<frmVariables> variablesWindow_;
+    ToolWindowHolder<frmFunctions> functionsWindow_;
 
     bool loadFoundNonNumeric_ = false;
     QString loadStoreProblem_;

@@ -4,16 +4,14 @@
 
 #include "windows/frmVariables.h"
 
-#include "windows/common/Accessibility.h"
 #include "windows/common/Controls.h"
 #include "variables/FracToDec.h"
 #include "windows/common/Keys.h"
 #include "windows/common/MessageBoxes.h"
 #include "engine/NumberToText.h"
-#include "windows/common/ToolWindows.h"
-#include "windows/common/Twips.h"
 #include "variables/VariableStore.h"
 #include "windows/common/WindowFonts.h"
+#include "windows/common/WindowSetup.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -44,12 +42,7 @@ QString InputErrorText(QChar letter) {
 
 frmVariables::frmVariables(UserVariables& variables, SettingsStore& store, QWidget* parent)
     : QWidget(parent), variables_(variables), store_(store) {
-    InstallAccessibility();
-    setObjectName(QStringLiteral("frmVariables"));
-    setWindowTitle(QStringLiteral("User-Defined Variables"));
-    MakeToolWindow(*this);
-    setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(Px(2655), Px(4395));
+    SetUpWindow(*this, WindowKind::Tool, "frmVariables", QStringLiteral("User-Defined Variables"), {2655, 4395});
 
     Frame1 = Frame(this, "Frame1", {0, 0, 2655, 4395}, QStringLiteral("Variables"));
     lstVariables = Place(new QListWidget(Frame1), "lstVariables", {240, 420, 2175, 2580}, QStringLiteral("Variables"));

@@ -4,7 +4,6 @@
 
 #include "windows/about/frmAbout.h"
 
-#include "windows/common/Accessibility.h"
 #include "windows/common/Controls.h"
 #include "windows/about/LinkLabel.h"
 #include "windows/common/MessageBoxes.h"
@@ -13,6 +12,7 @@
 #include "windows/common/Twips.h"
 #include "Version.h"
 #include "windows/common/WindowFonts.h"
+#include "windows/common/WindowSetup.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -52,15 +52,8 @@ void SizeToText(QLabel* label, const QFont& font) {
 frmAbout::frmAbout(QWidget* parent) : frmAbout(CreateSystemInfoPlatform(), parent) {}
 
 frmAbout::frmAbout(std::unique_ptr<SystemInfoPlatform> platform, QWidget* parent)
-    // Kept on top like the tool windows, which would otherwise cover the lower part of
-    // the box below the main window while it waits for OK.
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint),
-      platform_(std::move(platform)) {
-    InstallAccessibility();
-    setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QStringLiteral("About Quellmont Sumwright"));
-    setFixedSize(Px(5895), Px(3285));
+    : QDialog(parent), platform_(std::move(platform)) {
+    SetUpWindow(*this, WindowKind::Dialog, "frmAbout", QStringLiteral("About Quellmont Sumwright"), {5895, 3285});
     setModal(true);
 
     const QString title = QStringLiteral("Quellmont Sumwright");

@@ -4,13 +4,12 @@
 
 #include "windows/catalogue/frmFunctions.h"
 
-#include "windows/common/Accessibility.h"
 #include "windows/catalogue/CatalogueTables.h"
+#include "windows/common/Accessibility.h"
 #include "windows/common/Controls.h"
 #include "windows/common/Keys.h"
-#include "windows/common/ToolWindows.h"
-#include "windows/common/Twips.h"
 #include "windows/common/WindowFonts.h"
+#include "windows/common/WindowSetup.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -77,12 +76,8 @@ void FitToFrame(QLabel* label) {
 } // namespace
 
 frmFunctions::frmFunctions(QWidget* parent) : QWidget(parent) {
-    InstallAccessibility();
-    setObjectName(QStringLiteral("frmFunctions"));
-    MakeToolWindow(*this);
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Available Functions and Constants"));
-    setFixedSize(Px(7020), Px(3915));
+    SetUpWindow(*this, WindowKind::Tool, "frmFunctions", QStringLiteral("Available Functions and Constants"),
+                {7020, 3915});
 
     Frame1 = Frame(this, "Frame1", {0, 0, 2655, 3915}, QStringLiteral("Functions"));
     lblFunction = Place(new QLabel(QStringLiteral("Select a function:"), Frame1), "lblFunction", {240, 360, 1620, 210});

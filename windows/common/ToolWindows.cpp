@@ -11,11 +11,6 @@
 
 namespace sw {
 
-void MakeToolWindow(QWidget& tool) {
-    tool.setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                        Qt::WindowCloseButtonHint);
-}
-
 QPoint ToolWindowPlace(const QRect& ownerFrame, const QSize& toolFrame, const QRect& available) {
     // Each edge on its own: the nearest point of the box of places that keep the window on
     // the area. max after min puts a window larger than the area at its top-left.

@@ -5,16 +5,14 @@
 #pragma once
 
 #include <QPoint>
+#include <QPointer>
 #include <QRect>
 #include <QSize>
+#include <QWidget>
 
-class QWidget;
+#include <functional>
 
 namespace sw {
-
-// Gives a window the tool-window frame: small title bar with a close box only, no
-// taskbar entry, kept above other windows.
-void MakeToolWindow(QWidget& tool);
 
 // The top-left corner of a tool window's outer frame of size toolFrame: right under
 // ownerFrame with the same left edge when all of it fits on available, otherwise the
@@ -26,5 +24,35 @@ QPoint ToolWindowPlace(const QRect& ownerFrame, const QSize& toolFrame, const QR
 // shows it (or brings it back there when it is already open), raises it and gives it the
 // keyboard.
 void ShowToolWindowBelow(const QWidget& owner, QWidget& tool);
+
+// One tool window of an owner window: created on first use, shown below the owner (again
+// when it is already open), and deleted with its holder, before the state that the owner
+// handed to it goes. A tool window deletes itself when it closes; the next use creates a
+// fresh one.
+template <class Window>
+class ToolWindowHolder {
+public:
+    ToolWindowHolder(const QWidget& owner, std::function<Window*()> create)
+        : owner_(owner), create_(std::move(create)) {}
+    ~ToolWindowHolder() { Discard(); }
+    ToolWindowHolder(const ToolWindowHolder&) = delete;
+    ToolWindowHolder& operator=(const ToolWindowHolder&) = delete;
+
+    // Creates the window when none is open, then places, shows and raises it.
+    Window& Show() {
+        if (!window_) window_ = create_();
+        ShowToolWindowBelow(owner_, *window_);
+        return *window_;
+    }
+    // The open window, or nullptr.
+    Window* Get() const { return window_; }
+    // Deletes the open window without its closing steps.
+    void Discard() { delete window_.data(); }
+
+private:
+    const QWidget& owner_;
+    std::function<Window*()> create_;
+    QPointer<Window> window_;
+};
 
 } // namespace sw
