@@ -4,13 +4,14 @@
 
 #include "cli/CommandLine.h"
 
+#include "engine/Chars.h"
+
 namespace sw::cli {
 namespace {
 
 bool LooksLikeOption(std::string_view arg) {
     if (arg.size() < 3 || arg.substr(0, 2) != "--") return false;
-    const char c = arg[2];
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    return IsAsciiLetter(arg[2]);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "cli/Interactive.h"
 
+#include "engine/Chars.h"
 #include "engine/FunctionNames.h"
 #include "engine/NumberToText.h"
 #include "variables/QtText.h"
@@ -34,18 +35,6 @@ namespace sw::cli {
 namespace {
 
 constexpr int kHistoryLines = 1000;
-
-constexpr std::string_view kHelp =
-    "Type an expression and press Enter to see its value or error text.\n"
-    "  :deg    angles in degrees\n"
-    "  :rad    angles in radians\n"
-    "  :vars   list the variables a to z (without e) with their values\n"
-    "  :help   show this help\n"
-    "  :quit   end the session, as Ctrl+D does\n"
-    "Up and Down walk through the lines typed before, Ctrl+R searches them; Tab\n"
-    "completes the names of functions and constants; Ctrl+C clears the line.\n";
-
-constexpr std::array<std::string_view, 5> kCommands = {":deg", ":rad", ":vars", ":help", ":quit"};
 
 void Write(std::string_view text) { std::fwrite(text.data(), 1, text.size(), stdout); }
 
@@ -84,44 +73,6 @@ void ClearLine(const char* prompt) {
     std::fflush(stdout);
     using_history();
     rl_callback_handler_install(prompt, OnLine);
-}
-
-// Tab completes the function and constant names, in the letter case the word began with,
-// and the commands.
-std::vector<std::string> Completions(std::string_view word) {
-    std::vector<std::string> found;
-    if (word.starts_with(':')) {
-        for (std::string_view command : kCommands)
-            if (command.starts_with(word)) found.emplace_back(command);
-        return found;
-    }
-    if (word.empty()) return found;
-    const bool lower = word[0] >= 'a' && word[0] <= 'z';
-    for (const Function& f : FunctionTable()) {
-        if (f.op == FunctionOp::Variable || f.name.size() < 2 || f.name.size() < word.size()) continue;
-        std::string name;
-        for (char16_t c : f.name) name += static_cast<char>(lower && c >= u'A' && c <= u'Z' ? c - u'A' + u'a' : c);
-        if (std::equal(word.begin(), word.end(), name.begin(), [](char a, char b) {
-                return (a >= 'a' && a <= 'z' ? a - 'a' + 'A' : a) == (b >= 'a' && b <= 'z' ? b - 'a' + 'A' : b);
-            }))
-            found.push_back(std::move(name));
-    }
-    return found;
-}
-
-char* NextCompletion(const char* word, int state) {
-    static std::vector<std::string> found;
-    static std::size_t next = 0;
-    if (state == 0) {
-        found = Completions(word);
-        next = 0;
-    }
-    return next < found.size() ? ::strdup(found[next++].c_str()) : nullptr;
-}
-
-char** Complete(const char* word, int, int) {
-    rl_attempted_completion_over = 1; // never file names
-    return rl_completion_matches(word, NextCompletion);
 }
 
 bool ReadlineSetting(const char* name) {
@@ -187,12 +138,6 @@ std::string_view Trimmed(std::string_view text) {
     return text;
 }
 
-bool SameLetters(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return (x >= 'A' && x <= 'Z' ? x - 'A' + 'a' : x) == y;
-           });
-}
-
 // "a = 2.5" for each variable, in columns down then across, as wide as the terminal allows.
 void ListVariables(SessionBackend& calculator) {
     const UserVariables* variables = calculator.Variables();
@@ -222,22 +167,78 @@ void ListVariables(SessionBackend& calculator) {
     }
 }
 
-// Runs a line that begins with ":"; false for :quit.
-bool RunCommand(std::string_view command, SessionBackend& calculator) {
-    if (SameLetters(command, ":quit")) return false;
-    if (SameLetters(command, ":deg")) {
-        calculator.SetUnit(AngleUnit::Degrees);
-    } else if (SameLetters(command, ":rad")) {
-        calculator.SetUnit(AngleUnit::Radians);
-    } else if (SameLetters(command, ":vars")) {
-        ListVariables(calculator);
-    } else if (SameLetters(command, ":help")) {
-        Write(kHelp);
-    } else {
-        std::fprintf(stdout, "Unknown command '%.*s'; :help lists the commands.\n", static_cast<int>(command.size()),
-                     command.data());
+void WriteHelp(SessionBackend&);
+
+// The : commands: what :help says of each, what Tab completes, what a line runs. A
+// handler answers false to end the session.
+struct Command {
+    std::string_view name;
+    std::string_view help;
+    bool (*run)(SessionBackend&);
+};
+constexpr std::array<Command, 5> kCommands = {{
+    {":deg", "angles in degrees", [](SessionBackend& c) { c.SetUnit(AngleUnit::Degrees); return true; }},
+    {":rad", "angles in radians", [](SessionBackend& c) { c.SetUnit(AngleUnit::Radians); return true; }},
+    {":vars", "list the variables a to z (without e) with their values", [](SessionBackend& c) { ListVariables(c); return true; }},
+    {":help", "show this help", [](SessionBackend& c) { WriteHelp(c); return true; }},
+    {":quit", "end the session, as Ctrl+D does", [](SessionBackend&) { return false; }},
+}};
+
+void WriteHelp(SessionBackend&) {
+    std::string help = "Type an expression and press Enter to see its value or error text.\n";
+    for (const Command& command : kCommands) {
+        help += "  ";
+        help += command.name;
+        help.append(8 - command.name.size(), ' ');
+        help += command.help;
+        help += '\n';
     }
+    help += "Up and Down walk through the lines typed before, Ctrl+R searches them; Tab\n"
+            "completes the names of functions and constants; Ctrl+C clears the line.\n";
+    Write(help);
+}
+
+// Runs a line that begins with ":"; false for :quit.
+bool RunCommand(std::string_view line, SessionBackend& calculator) {
+    for (const Command& command : kCommands)
+        if (SameIgnoringAsciiCase(line, command.name)) return command.run(calculator);
+    std::fprintf(stdout, "Unknown command '%.*s'; :help lists the commands.\n", static_cast<int>(line.size()), line.data());
     return true;
+}
+
+// Tab completes the function and constant names, in the letter case the word began with,
+// and the commands.
+std::vector<std::string> Completions(std::string_view word) {
+    std::vector<std::string> found;
+    if (word.starts_with(':')) {
+        for (const Command& command : kCommands)
+            if (command.name.starts_with(word)) found.emplace_back(command.name);
+        return found;
+    }
+    if (word.empty()) return found;
+    const bool lower = IsAsciiLower(word[0]);
+    for (const Function& f : FunctionTable()) {
+        if (f.op == FunctionOp::Variable || f.name.size() < 2 || f.name.size() < word.size()) continue;
+        std::string name;
+        for (char16_t c : f.name) name += static_cast<char>(lower ? AsciiLower(c) : c);
+        if (StartsIgnoringAsciiCase(name, word)) found.push_back(std::move(name));
+    }
+    return found;
+}
+
+char* NextCompletion(const char* word, int state) {
+    static std::vector<std::string> found;
+    static std::size_t next = 0;
+    if (state == 0) {
+        found = Completions(word);
+        next = 0;
+    }
+    return next < found.size() ? ::strdup(found[next++].c_str()) : nullptr;
+}
+
+char** Complete(const char* word, int, int) {
+    rl_attempted_completion_over = 1; // never file names
+    return rl_completion_matches(word, NextCompletion);
 }
 
 // Creates the folders of path that are missing, private to the user as state folders are.

@@ -4,6 +4,7 @@
 
 #include "command/PrepareExpression.h"
 
+#include "engine/Chars.h"
 #include "engine/RandomGenerator.h"
 
 #include <algorithm>
@@ -17,8 +18,6 @@ namespace {
 // the length the text had when it began, so a text that grows by more than this during
 // one scan keeps an unexamined end.
 constexpr std::size_t kScanReach = 400;
-
-bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 
 // One scan's text, held in one buffer with a gap at the scan position p: positions 1 .. p-1
 // stand before the gap, p .. end after it. Advancing moves one character across the gap
@@ -39,8 +38,7 @@ public:
         ahead_ = end_ = buffer_.size();
         for (auto c = text.rbegin(); c != text.rend(); ++c) {
             if (*c == u' ') continue;
-            const bool lower = upperCase && *c >= u'a' && *c <= u'z';
-            buffer_[--ahead_] = lower ? static_cast<char16_t>(*c - (u'a' - u'A')) : *c;
+            buffer_[--ahead_] = upperCase ? AsciiUpper(*c) : *c;
         }
         if (leadingPoint) buffer_[--ahead_] = u'0';
     }
@@ -149,7 +147,7 @@ bool IsOperatorOrOpening(char16_t c) {
 // A variable letter between delimiters. At the first position a following ")" does not
 // count, at every other it does; "E" is the constant e, never a variable.
 bool StandsAlone(char16_t previous, char16_t c, char16_t next, bool isFirst, bool isLast) {
-    if (c < u'A' || c > u'Z' || c == u'E') return false;
+    if (!IsAsciiUpper(c) || c == u'E') return false;
     if (isFirst) return isLast || IsOperatorOrOpening(next);
     if (!IsDelimiter(previous)) return false;
     return isLast || IsDelimiter(next);
@@ -254,7 +252,7 @@ std::u16string RewriteBars(std::u16string_view text, long bars) {
 
 std::u16string MarkVariables(std::u16string_view text) {
     const std::size_t last = text.size() + kScanReach;
-    const auto letters = std::count_if(text.begin(), text.end(), [](char16_t c) { return c >= u'A' && c <= u'Z'; });
+    const auto letters = std::count_if(text.begin(), text.end(), IsAsciiUpper<char16_t>);
     ScanOutput out(text.size() + 3 * static_cast<std::size_t>(letters));
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (out.Size() + 1 > last) {

@@ -4,6 +4,8 @@
 
 #pragma once
 
+#include "engine/Chars.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -36,7 +38,7 @@ inline constexpr std::array<char, 25> VariableLetters = {'a', 'b', 'c', 'd', 'f'
 
 // Index of a variable letter (either case) in VariableLetters, or -1 (also for "e"/"E").
 constexpr int VariableIndex(char16_t letter) {
-    if (letter >= u'A' && letter <= u'Z') letter = static_cast<char16_t>(letter - u'A' + u'a');
+    letter = AsciiLower(letter);
     if (letter < u'a' || letter > u'z' || letter == u'e') return -1;
     return letter < u'e' ? letter - u'a' : letter - u'a' - 1;
 }

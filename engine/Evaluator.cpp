@@ -45,6 +45,7 @@
 
 #include "engine/ArithmeticFailure.h"
 #include "engine/CheckedMath.h"
+#include "engine/Chars.h"
 #include "engine/FunctionNames.h"
 #include "engine/Functions.h"
 #include "engine/NumberToText.h"
@@ -59,13 +60,12 @@ namespace sw {
 namespace {
 
 constexpr std::int32_t Code(EvalErrorCode code) { return static_cast<std::int32_t>(code); }
-bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 // Upper case for a to z, and "," for every "."; a table for the ASCII codes, beyond which
 // every code stays as it is.
 constexpr char16_t kAsciiEnd = 128;
 constexpr std::array<char16_t, kAsciiEnd> kNormalised = [] {
     std::array<char16_t, kAsciiEnd> t{};
-    for (char16_t c = 0; c < kAsciiEnd; ++c) t[c] = c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - (u'a' - u'A')) : c;
+    for (char16_t c = 0; c < kAsciiEnd; ++c) t[c] = AsciiUpper(c);
     t[u'.'] = u',';
     return t;
 }();

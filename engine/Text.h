@@ -4,6 +4,8 @@
 
 #pragma once
 
+#include "engine/Chars.h"
+
 #include <string>
 #include <string_view>
 
@@ -13,9 +15,7 @@ namespace sw {
 // lengths never change.
 inline std::u16string UpperCase(std::u16string_view text) {
     std::u16string out(text);
-    for (char16_t& c : out) {
-        if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - (u'a' - u'A'));
-    }
+    for (char16_t& c : out) c = AsciiUpper(c);
     return out;
 }
 

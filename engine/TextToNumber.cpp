@@ -5,6 +5,7 @@
 #include "engine/TextToNumber.h"
 
 #include "engine/CheckedMath.h"
+#include "engine/Chars.h"
 
 #include <charconv>
 #include <cstdint>
@@ -12,9 +13,6 @@
 
 namespace sw {
 namespace {
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 
 // A whole number of digits stays exact while it is at most this before the next digit
 // (below 2^53 after it), and so do the powers of ten up to 10^kMaxExactPower.
@@ -24,25 +22,36 @@ constexpr double kPow10[kMaxExactPower + 1] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5
                                                1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                                1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
+// Adds the run of digits from p on to digits and answers where the run ends; exact
+// becomes false once a digit is added to more than kExactDigitsLimit. The one loop of every
+// reader here, so a literal and a typed number are gathered alike.
+inline const char16_t* GatherDigits(const char16_t* p, const char16_t* end, std::uint64_t& digits, bool& exact) {
+    unsigned d = 0;
+    while (p != end && (d = static_cast<unsigned>(*p - u'0')) <= 9) {
+        exact &= digits <= kExactDigitsLimit;
+        digits = digits * 10 + d;
+        ++p;
+    }
+    return p;
+}
+
 // Digits gathered into a whole number while it stays exact, and the count of those after
 // the separator. Both the number and the power of ten are exact Doubles when exact holds,
 // so one division gives the correctly rounded value, the same that from_chars gives.
 struct Mantissa {
     std::uint64_t digits = 0;
-    int fraction = 0;
+    std::size_t fraction = 0;
     bool exact = true;
 
-    void Add(int d, bool afterSeparator) {
-        if (digits > kExactDigitsLimit) exact = false;
-        digits = digits * 10 + static_cast<std::uint64_t>(d);
-        fraction += afterSeparator;
+    // Gathers the digits from p on, before or after the separator.
+    const char16_t* Gather(const char16_t* p, const char16_t* end, bool afterSeparator) {
+        const char16_t* const stop = GatherDigits(p, end, digits, exact);
+        if (afterSeparator) fraction += static_cast<std::size_t>(stop - p);
+        return stop;
     }
-    bool Value(bool negative, double& value) const {
-        if (!exact || fraction > kMaxExactPower) return false;
-        value = static_cast<double>(digits) / kPow10[fraction];
-        if (negative) value = -value;
-        return true;
-    }
+    bool Exact() const { return exact && fraction <= static_cast<std::size_t>(kMaxExactPower); }
+    // Below 2^53 when exact: the signed conversion is the cheaper one.
+    double Value() const { return static_cast<double>(static_cast<std::int64_t>(digits)) / kPow10[fraction]; }
 };
 
 } // namespace
@@ -90,78 +99,59 @@ double ParseDecimal(std::string_view text) {
 }
 
 LiteralScan ScanLiteral(std::u16string_view text) {
-    // The digits are gathered as Mantissa::Add gathers them, in two runs around the
-    // separator, so the common short literal costs a few instructions a digit.
     LiteralScan scan;
     const char16_t* const begin = text.data();
     const char16_t* const end = begin + text.size();
-    const char16_t* p = begin;
-    std::uint64_t digits = 0;
-    bool exact = true;
-    unsigned d = 0;
-    while (p != end && (d = static_cast<unsigned>(*p - u'0')) <= 9) {
-        exact &= digits <= kExactDigitsLimit;
-        digits = digits * 10 + d;
-        ++p;
-    }
-    std::size_t fraction = 0;
+    Mantissa m;
+    const char16_t* p = m.Gather(begin, end, false);
     if (p != end && *p == u',') {
-        const char16_t* const first = ++p;
-        while (p != end && (d = static_cast<unsigned>(*p - u'0')) <= 9) {
-            exact &= digits <= kExactDigitsLimit;
-            digits = digits * 10 + d;
-            ++p;
-        }
-        fraction = static_cast<std::size_t>(p - first);
+        p = m.Gather(p + 1, end, true);
         scan.secondSeparator = p != end && *p == u',';
     }
     scan.length = static_cast<std::size_t>(p - begin);
-    if (exact && fraction <= static_cast<std::size_t>(kMaxExactPower)) {
+    if (m.Exact()) {
         scan.exact = true;
-        // Below 2^53 when exact: the signed conversion is the cheaper one.
-        scan.value = static_cast<double>(static_cast<std::int64_t>(digits)) / kPow10[fraction];
+        scan.value = m.Value();
     }
     return scan;
 }
 
 double LiteralValue(std::u16string_view literal, std::string& scratch) {
+    const char16_t* const end = literal.data() + literal.size();
     Mantissa m;
-    bool separator = false;
-    for (char16_t c : literal) {
-        if (c == u',') separator = true;
-        else m.Add(c - u'0', separator);
-    }
-    double value = 0.0;
-    if (m.Value(false, value)) return value;
+    const char16_t* p = m.Gather(literal.data(), end, false);
+    if (p != end && *p == u',') m.Gather(p + 1, end, true);
+    if (m.Exact()) return m.Value();
     scratch.clear();
     for (char16_t c : literal) scratch += c == u',' ? '.' : static_cast<char>(c);
     return ParseDecimal(scratch);
 }
 
 bool ReadSingleNumber(std::u16string_view text, double& value, std::string& scratch) {
-    std::size_t i = 0;
-    const std::size_t n = text.size();
+    const char16_t* const begin = text.data();
+    const char16_t* const end = begin + text.size();
+    const char16_t* p = begin;
     bool negative = false;
-    if (i < n && (text[i] == u'+' || text[i] == u'-')) negative = text[i++] == u'-';
-    if (i == n || !IsDigit(text[i])) return false; // ".5" is no number here: digits come first
-    const std::size_t numberStart = i;
+    if (p != end && (*p == u'+' || *p == u'-')) negative = *p++ == u'-';
+    if (p == end || !IsDigit(*p)) return false; // ".5" is no number here: digits come first
+    const std::size_t numberStart = static_cast<std::size_t>(p - begin);
     Mantissa m;
-    while (i < n && IsDigit(text[i])) m.Add(text[i++] - u'0', false);
-    if (i < n && (text[i] == u',' || text[i] == u'.')) {
-        ++i;
-        while (i < n && IsDigit(text[i])) m.Add(text[i++] - u'0', true);
-    }
+    p = m.Gather(p, end, false);
+    if (p != end && (*p == u',' || *p == u'.')) p = m.Gather(p + 1, end, true);
     bool exponent = false;
-    if (i < n && (text[i] == u'E' || text[i] == u'e')) {
+    if (p != end && (*p == u'E' || *p == u'e')) {
         exponent = true;
-        ++i;
-        if (i < n && (text[i] == u'+' || text[i] == u'-')) ++i;
-        const std::size_t expStart = i;
-        while (i < n && IsDigit(text[i])) ++i;
-        if (i == expStart) return false;
+        ++p;
+        if (p != end && (*p == u'+' || *p == u'-')) ++p;
+        const char16_t* const digits = p;
+        while (p != end && IsDigit(*p)) ++p;
+        if (p == digits) return false;
     }
-    if (i != n) return false;
-    if (!exponent && m.Value(negative, value)) return true;
+    if (p != end) return false;
+    if (!exponent && m.Exact()) {
+        value = negative ? -m.Value() : m.Value();
+        return true;
+    }
     scratch.clear();
     if (negative) scratch += '-';
     for (char16_t c : text.substr(numberStart)) {
