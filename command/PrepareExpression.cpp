@@ -5,6 +5,7 @@
 #include "command/PrepareExpression.h"
 
 #include "engine/Chars.h"
+#include "engine/EngineTypes.h"
 #include "engine/RandomGenerator.h"
 
 #include <algorithm>
@@ -14,10 +15,15 @@
 namespace sw {
 namespace {
 
-// The main scan, the bar scan and the variable scan each end this many positions after
-// the length the text had when it began, so a text that grows by more than this during
-// one scan keeps an unexamined end.
+// The main scan, the bar scan and the variable scan each reach at least this many
+// positions past the length the text had when they began, and always to the end of the
+// text as it grows, up to the longest text the engine takes: so no text short enough to be
+// evaluated keeps an unexamined end, and a text that grows less than this is rewritten as
+// a scan with the short reach alone would rewrite it.
 constexpr std::size_t kScanReach = 400;
+
+// The last position a scan examines, for a text that had `length` characters when it began.
+constexpr std::size_t ScanEnd(std::size_t length) { return std::max(length + kScanReach, kMaxExpressionLength); }
 
 // One scan's text, held in one buffer with a gap at the scan position p: positions 1 .. p-1
 // stand before the gap, p .. end after it. Advancing moves one character across the gap
@@ -204,7 +210,7 @@ void MainScanStep(ScanText& t, long& bars) {
 
 std::u16string MainScan(std::u16string_view text, bool upperCase, long& bars) {
     ScanText t(text, upperCase);
-    const std::size_t last = t.Length() + kScanReach;
+    const std::size_t last = ScanEnd(t.Length());
     for (std::size_t p = 1; p <= last && !t.AtEnd(); ++p) {
         MainScanStep(t, bars);
         t.Advance();
@@ -233,7 +239,7 @@ private:
 
 // Pairs the bars from the left: the first of each pair opens "ABS(", the second closes.
 std::u16string RewriteBars(std::u16string_view text, long bars) {
-    const std::size_t last = text.size() + kScanReach;
+    const std::size_t last = ScanEnd(text.size());
     ScanOutput out(text.size() + 3 * static_cast<std::size_t>(std::count(text.begin(), text.end(), u'|')));
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (out.Size() + 1 > last) {
@@ -251,7 +257,7 @@ std::u16string RewriteBars(std::u16string_view text, long bars) {
 }
 
 std::u16string MarkVariables(std::u16string_view text) {
-    const std::size_t last = text.size() + kScanReach;
+    const std::size_t last = ScanEnd(text.size());
     const auto letters = std::count_if(text.begin(), text.end(), IsAsciiUpper<char16_t>);
     ScanOutput out(text.size() + 3 * static_cast<std::size_t>(letters));
     for (std::size_t i = 0; i < text.size(); ++i) {

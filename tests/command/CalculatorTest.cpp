@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,31 @@ TEST_F(CalculatorTest, EachCommandReseedsFromTheClockAndADrawFollowsTheLastResee
     // A reseed without a draw leaves the current number: RAND(0) repeats it (a typed
     // "rnd(0)" would become RND(1)*(0)).
     EXPECT_EQ(calculator_.Evaluate(u"rand(0)").value, drawn);
+}
+
+// A sum of one repeated unit: its rewriting grows the text by more than 400 characters
+// for the larger counts, and still every unit reaches the engine rewritten.
+TEST_F(CalculatorTest, LongSumsOfRewrittenUnitsHaveTheirValueOnBothSidesOfFourHundredCharactersOfGrowth) {
+    calculator_.Variables().Set(u'a', 2);
+    calculator_.Variables().Set(u'x', 3);
+    struct Case {
+        std::u16string_view unit;
+        double value; // of one unit
+    };
+    const std::vector<Case> units = {
+        {u"pi", 3.14159265358979}, {u"e", 2.71828182845905}, {u"a", 2},   {u"a*x", 6},
+        {u"|-1|", 1},              {u"[1]", 1},              {u"1E5", 1e5}, {u"DAY*0", 0},
+    };
+    for (const Case& u : units) {
+        for (int count : {10, 60, 140, 400, 2000}) {
+            std::u16string field(u.unit);
+            for (int i = 1; i < count; ++i) field.append(u"+").append(u.unit);
+            const EvaluateResult result = calculator_.Evaluate(field);
+            EXPECT_EQ(result.error, EvalErrorCode::None) << Utf8(u.unit) << " x " << count << ": " << Utf8(result.text);
+            EXPECT_NEAR(result.value, u.value * count, 1e-9 * std::max(1.0, u.value * count))
+                << Utf8(u.unit) << " x " << count;
+        }
+    }
 }
 
 } // namespace

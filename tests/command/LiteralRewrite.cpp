@@ -4,11 +4,16 @@
 
 #include "tests/command/LiteralRewrite.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
 namespace sw::test {
 namespace {
+
+// Each scan ends 400 positions after the length it began with, or at the end of the text
+// as it grows when that is later, but never past the longest text the engine takes.
+constexpr int kLongest = 32767;
 
 // The characters from start (counted from 1); the part past the end is empty.
 std::u16string Mid(const std::u16string& s, int start, int length = -1) {
@@ -67,7 +72,7 @@ std::u16string LiteralPrepareExpression(std::u16string s) {
                                                                  u"WEEKDAY", u"HOUR", u"MINUTE", u"SECOND"};
     int bars = 0;
     last = static_cast<int>(s.size()) + 400;
-    for (int p = 1; p <= last; ++p) {
+    for (int p = 1; p <= std::max(last, std::min(static_cast<int>(s.size()), kLongest)); ++p) {
         if (Mid(s, p, 1) == u"[") s = Left(s, p - 1) + u"(" + Mid(s, p + 1);
         if (Mid(s, p, 1) == u"]") s = Left(s, p - 1) + u")" + Mid(s, p + 1);
         if (Mid(s, p, 2) == u")(") InsertAfter(s, p, u"*");
@@ -98,7 +103,7 @@ std::u16string LiteralPrepareExpression(std::u16string s) {
 
     if (bars % 2 == 0 && bars != 0) {
         last = static_cast<int>(s.size()) + 400;
-        for (int p = 1; p <= last; ++p) {
+        for (int p = 1; p <= std::max(last, std::min(static_cast<int>(s.size()), kLongest)); ++p) {
             if (Mid(s, p, 1) != u"|") continue;
             s = Left(s, p - 1) + (bars % 2 == 0 ? u"ABS(" : u")") + Mid(s, p + 1);
             --bars;
@@ -106,7 +111,7 @@ std::u16string LiteralPrepareExpression(std::u16string s) {
     }
 
     last = static_cast<int>(s.size()) + 400;
-    for (int p = 1; p <= last; ++p) {
+    for (int p = 1; p <= std::max(last, std::min(static_cast<int>(s.size()), kLongest)); ++p) {
         if (LiteralCheckIfVariable(s, p)) InsertAfter(s, p, u"(0)");
     }
     return s;

@@ -77,8 +77,9 @@ inline std::vector<RewriteExample> RewriteExamples() {
         {u"2a", u"2A"},
         {u"a2", u"A2"},
         {u"ab", u"AB"},
-        // The insertions push the last of 135 bare PI past the end of the main scan.
-        {JoinedProduct(u"pi", 135), JoinedProduct(u"PI(0)", 134) + u"*PI"},
+        // The insertions carry the text more than 400 characters past its first length: the
+        // scan follows them to the end, so the last PI gets its "(0)" too.
+        {JoinedProduct(u"pi", 135), JoinedProduct(u"PI(0)", 135)},
     };
 }
 
