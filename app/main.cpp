@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "windows/DisplayChoice.h"
+#include "windows/common/Translation.h"
 #include "windows/frmEval.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@
 int main(int argc, char* argv[]) {
     const std::unique_ptr<QApplication> app = sw::CreateApplication(argc, argv);
     if (!app) return 1;
+    sw::InstallTranslators(*app, sw::UiLanguages());
     sw::frmEval window;
     window.Start();
     return QApplication::exec();
