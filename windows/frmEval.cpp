@@ -41,6 +41,22 @@ CalculatorSetup ShownWithLocaleSeparator() {
 
 } // namespace
 
+// The engine's error texts (ErrorText) in the user's language; untranslated they are the
+// engine's own, character for character.
+QString frmEval::ShownErrorText(EvalErrorCode code) {
+    switch (code) {
+    case EvalErrorCode::None: return {};
+    //: Shown in the result field when a decimal separator stands where no number can have one.
+    case EvalErrorCode::ErrDecimalSeparator: return tr("Error: decimal separator placement");
+    case EvalErrorCode::ErrSyntax: return tr("Error: wrong syntax");
+    //: Shown in the result field when a sign or a bracket stands where it cannot.
+    case EvalErrorCode::ErrSignOrBracket: return tr("Error: sign or bracket placement");
+    case EvalErrorCode::ErrBracket: return tr("Error: bracket placement");
+    //: Shown in the result field for an arithmetic failure such as a division by zero.
+    default: return tr("Error");
+    }
+}
+
 frmEval::frmEval(std::unique_ptr<SettingsStore> store, QWidget* parent)
     : QWidget(parent),
       calculator_(ShownWithLocaleSeparator()),
@@ -51,7 +67,7 @@ frmEval::frmEval(std::unique_ptr<SettingsStore> store, QWidget* parent)
           connect(window, &frmFunctions::insertRequested, this, &frmEval::InsertIntoExpression);
           return window;
       }) {
-    SetUpWindow(*this, WindowKind::Main, "frmEval", QStringLiteral("Sumwright - Expression Calculator"), {5985, 1275});
+    SetUpWindow(*this, WindowKind::Main, "frmEval", tr("Sumwright - Expression Calculator"), {5985, 1275});
     SetProgramIcon(this);
     BuildControls();
     Form_Load();
@@ -61,23 +77,25 @@ frmEval::~frmEval() = default;
 
 void frmEval::BuildControls() {
     Frame1 = Frame(this, "Frame1", {0, -90, 5985, 510});
-    Text1 = Place(new QLineEdit(Frame1), "Text1", {45, 135, 5895, 330}, QStringLiteral("Expression"));
+    Text1 = Place(new QLineEdit(Frame1), "Text1", {45, 135, 5895, 330}, tr("Expression"));
     Frame2 = Frame(this, "Frame2", {0, 330, 5985, 510});
-    Text2 = Place(new ReadOnlyField(Frame2), "Text2", {45, 135, 4875, 330}, QStringLiteral("Result"));
-    optDegrees = Place(new OptionButton(QStringLiteral("Deg"), Frame2), "optDegrees", {4950, 135, 495, 330},
-                       QStringLiteral("Degrees"));
-    optRadians = Place(new OptionButton(QStringLiteral("Rad"), Frame2), "optRadians", {5445, 135, 495, 330},
-                       QStringLiteral("Radians"));
+    Text2 = Place(new ReadOnlyField(Frame2), "Text2", {45, 135, 4875, 330}, tr("Result"));
+    //: Short for degrees, the angle unit; the button has room for about three letters.
+    optDegrees = Place(new OptionButton(tr("Deg"), Frame2), "optDegrees", {4950, 135, 495, 330},
+                       tr("Degrees"));
+    //: Short for radians, the angle unit; the button has room for about three letters.
+    optRadians = Place(new OptionButton(tr("Rad"), Frame2), "optRadians", {5445, 135, 495, 330},
+                       tr("Radians"));
     Frame3 = Frame(this, "Frame3", {0, 750, 5985, 525});
-    cmdEval = Place(new QPushButton(QStringLiteral("&Evaluate"), Frame3), "cmdEval", {45, 135, 1125, 345},
-                    QStringLiteral("Evaluate"));
-    btnFunctions = Place(new QPushButton(QStringLiteral("&Functions..."), Frame3), "btnFunctions",
-                         {3225, 135, 1125, 345}, QStringLiteral("Functions"));
-    btnVariables = Place(new QPushButton(QStringLiteral("&Variables..."), Frame3), "btnVariables",
-                         {4410, 135, 1125, 345}, QStringLiteral("Variables"));
-    btnAbout = Place(new QPushButton(Frame3), "btnAbout", {5595, 135, 345, 345}, QStringLiteral("About"));
+    cmdEval = Place(new QPushButton(tr("&Evaluate"), Frame3), "cmdEval", {45, 135, 1125, 345},
+                    tr("Evaluate"));
+    btnFunctions = Place(new QPushButton(tr("&Functions..."), Frame3), "btnFunctions",
+                         {3225, 135, 1125, 345}, tr("Functions"));
+    btnVariables = Place(new QPushButton(tr("&Variables..."), Frame3), "btnVariables",
+                         {4410, 135, 1125, 345}, tr("Variables"));
+    btnAbout = Place(new QPushButton(Frame3), "btnAbout", {5595, 135, 345, 345}, tr("About"));
 
-    Text1->setAccessibleDescription(QStringLiteral("The expression to evaluate; Enter evaluates it"));
+    Text1->setAccessibleDescription(tr("The expression to evaluate; Enter evaluates it"));
     Text1->setFont(FixedFieldFont());
     // No cut at QLineEdit's default 32,767: a longer paste must reach the command whole and
     // show "Error", not the value of its first 32,767 characters.
@@ -91,12 +109,12 @@ void frmEval::BuildControls() {
         lastSelectionLength_ = 0;
     });
 
-    Text2->setAccessibleDescription(QStringLiteral("The value of the expression, or an error text"));
+    Text2->setAccessibleDescription(tr("The value of the expression, or an error text"));
     Text2->setFont(FixedFieldFont());
     UseButtonFaceBackground(*Text2);
 
-    optDegrees->setAccessibleDescription(QStringLiteral("Angle functions read and give angles in degrees"));
-    optRadians->setAccessibleDescription(QStringLiteral("Angle functions read and give angles in radians"));
+    optDegrees->setAccessibleDescription(tr("Angle functions read and give angles in degrees"));
+    optRadians->setAccessibleDescription(tr("Angle functions read and give angles in radians"));
     angleGroup_ = new QButtonGroup(this);
     for (QPushButton* option : {optDegrees, optRadians}) {
         option->setFont(LabelFont());
@@ -108,12 +126,12 @@ void frmEval::BuildControls() {
     cmdEval->setFont(LabelFont(true));
     UseWhiteFace(*cmdEval);
     cmdEval->setDefault(true);
-    btnFunctions->setAccessibleDescription(QStringLiteral("Opens the list of functions and constants"));
+    btnFunctions->setAccessibleDescription(tr("Opens the list of functions and constants"));
     btnFunctions->setFont(LabelFont());
-    btnVariables->setAccessibleDescription(QStringLiteral("Opens the user-defined variables"));
+    btnVariables->setAccessibleDescription(tr("Opens the user-defined variables"));
     btnVariables->setFont(LabelFont());
-    btnAbout->setAccessibleDescription(QStringLiteral("Shows the title and version of Sumwright"));
-    btnAbout->setToolTip(QStringLiteral("About Sumwright"));
+    btnAbout->setAccessibleDescription(tr("Shows the title and version of Sumwright"));
+    btnAbout->setToolTip(tr("About Sumwright"));
     btnAbout->setIcon(QIcon(AboutButtonPicture()));
     btnAbout->setIconSize(QSize(16, 16));
 
@@ -152,8 +170,8 @@ void frmEval::Start() {
     show();
     if (!loadStoreProblem_.isEmpty()) ShowStoreReadProblem(this, loadStoreProblem_);
     if (loadFoundNonNumeric_) {
-        ShowMessage(this, QMessageBox::Critical, QStringLiteral("Input Error"),
-                    QStringLiteral("Non-numeric input has been detected in one of the user-defined variables!"));
+        ShowMessage(this, QMessageBox::Critical, tr("Input Error"),
+                    tr("Non-numeric input has been detected in one of the user-defined variables!"));
         btnVariables_Click();
     }
 }
@@ -161,7 +179,8 @@ void frmEval::Start() {
 void frmEval::cmdEval_Click() {
     const QString fieldText = Text1->text();
     try {
-        Text2->setText(ToQString(calculator_.Evaluate(Utf16View(fieldText)).text));
+        const EvaluateResult result = calculator_.Evaluate(Utf16View(fieldText));
+        Text2->setText(result.error == EvalErrorCode::None ? ToQString(result.text) : ShownErrorText(result.error));
     } catch (const std::exception&) {
         // Only resource failures get here (expression errors end as texts in Text2): the
         // command then ends quietly and Text2 keeps what it showed; no slot may throw.

@@ -42,6 +42,9 @@ public:
     // caret then); the caret ends after the text. The main window is not activated.
     void InsertIntoExpression(const QString& text);
 
+    // What the result field shows for an error code, in the user's language.
+    static QString ShownErrorText(EvalErrorCode code);
+
     UserVariables& Variables() { return calculator_.Variables(); }
     // The open tool windows, or nullptr.
     frmVariables* VariablesWindow() const;

@@ -30,48 +30,51 @@ namespace {
 
 QString InputErrorText(QChar letter) {
     const QString name = letter.isNull() ? QString() : QString(letter);
-    return QStringLiteral("There is an input error in the given value of the variable '") + name +
-           QStringLiteral("'.\nPlease verify that all of the data entered is numerical.\n\n"
-                          "There are three valid numerical input formats:\n"
-                          "\t- Decimal (123.45678)\n"
-                          "\t- Fractional (123/456.78)\n"
-                          "\t- Exponential (12.345678E-5)");
+    //: %1 is the selected variable's letter, or nothing when none is selected. The lines
+    //: after the tabs show the three ways to type a value; keep the examples as they are.
+    return frmVariables::tr("There is an input error in the given value of the variable '%1'.\n"
+                            "Please verify that all of the data entered is numerical.\n\n"
+                            "There are three valid numerical input formats:\n"
+                            "\t- Decimal (123.45678)\n"
+                            "\t- Fractional (123/456.78)\n"
+                            "\t- Exponential (12.345678E-5)")
+        .arg(name);
 }
 
 } // namespace
 
 frmVariables::frmVariables(UserVariables& variables, SettingsStore& store, QWidget* parent)
     : QWidget(parent), variables_(variables), store_(store) {
-    SetUpWindow(*this, WindowKind::Tool, "frmVariables", QStringLiteral("User-Defined Variables"), {2655, 4395});
+    SetUpWindow(*this, WindowKind::Tool, "frmVariables", tr("User-Defined Variables"), {2655, 4395});
 
-    Frame1 = Frame(this, "Frame1", {0, 0, 2655, 4395}, QStringLiteral("Variables"));
-    lstVariables = Place(new QListWidget(Frame1), "lstVariables", {240, 420, 2175, 2580}, QStringLiteral("Variables"));
-    Label1 = Place(new QLabel(QStringLiteral("Value assigned to the variable:"), Frame1), "Label1",
+    Frame1 = Frame(this, "Frame1", {0, 0, 2655, 4395}, tr("Variables"));
+    lstVariables = Place(new QListWidget(Frame1), "lstVariables", {240, 420, 2175, 2580}, tr("Variables"));
+    Label1 = Place(new QLabel(tr("Value assigned to the variable:"), Frame1), "Label1",
                    {240, 3120, 2235, 210});
     txtVariable = Place(new QLineEdit(Frame1), "txtVariable", {240, 3360, 2175, 315},
-                        QStringLiteral("Value assigned to the variable"));
-    btnAssign = Place(new QPushButton(QStringLiteral("&Assign"), Frame1), "btnAssign", {240, 3840, 1035, 345},
-                      QStringLiteral("Assign"));
-    btnClose = Place(new QPushButton(QStringLiteral("Close"), Frame1), "btnClose", {1380, 3840, 1035, 345},
-                     QStringLiteral("Close"));
+                        tr("Value assigned to the variable"));
+    btnAssign = Place(new QPushButton(tr("&Assign"), Frame1), "btnAssign", {240, 3840, 1035, 345},
+                      tr("Assign"));
+    btnClose = Place(new QPushButton(tr("Close"), Frame1), "btnClose", {1380, 3840, 1035, 345},
+                     tr("Close"));
 
-    lstVariables->setAccessibleDescription(QStringLiteral("Choose a variable to see and change its value"));
+    lstVariables->setAccessibleDescription(tr("Choose a variable to see and change its value"));
     for (char letter : VariableLetters) lstVariables->addItem(QString(QLatin1Char(letter)));
     lstVariables->setSortingEnabled(true);
     SelectFirstEntryOnFirstArrow(*lstVariables);
 
     txtVariable->setAccessibleDescription(
-        QStringLiteral("A decimal number, a fraction such as 1/3, or exponential notation; Enter assigns it"));
+        tr("A decimal number, a fraction such as 1/3, or exponential notation; Enter assigns it"));
     // A value is read from the whole text: cut at QLineEdit's default 32,767 characters,
     // a long run of leading zeros would assign 0.
     txtVariable->setMaxLength(std::numeric_limits<int>::max());
     txtVariable->installEventFilter(this);
     Label1->setBuddy(txtVariable);
 
-    btnAssign->setAccessibleDescription(QStringLiteral("Gives the selected variable the typed value"));
+    btnAssign->setAccessibleDescription(tr("Gives the selected variable the typed value"));
     UseWhiteFace(*btnAssign);
     btnAssign->setDefault(true);
-    btnClose->setAccessibleDescription(QStringLiteral("Saves the variables and closes this window"));
+    btnClose->setAccessibleDescription(tr("Saves the variables and closes this window"));
 
     for (QWidget* control : std::initializer_list<QWidget*>{lstVariables, Label1, txtVariable, btnAssign, btnClose})
         control->setFont(LabelFont());
@@ -113,10 +116,10 @@ void frmVariables::btnAssign_Click() {
     const AssignOutcome outcome = AssignValue(txtVariable->text());
     if (!outcome.ok) {
         if (outcome.divisionByZero)
-            ShowMessage(this, QMessageBox::Critical, QStringLiteral("Division by Zero"),
-                        QStringLiteral("There has been a division by zero."));
+            ShowMessage(this, QMessageBox::Critical, tr("Division by Zero"),
+                        tr("There has been a division by zero."));
         FocusValueField();
-        ShowMessage(this, QMessageBox::Warning, QStringLiteral("Input Error"), InputErrorText(SelectedLetter()));
+        ShowMessage(this, QMessageBox::Warning, tr("Input Error"), InputErrorText(SelectedLetter()));
         return;
     }
     txtVariable->setText(outcome.fieldText);
@@ -137,7 +140,7 @@ void frmVariables::Form_Unload() {
     const SaveReport report = SaveVariables(variables_, store_);
     if (!report.storeProblem.isEmpty())
         ShowStoreWriteProblem(this, report.storeProblem +
-                                        QStringLiteral("\nThe values stay in use while Sumwright runs."));
+                                        tr("\nThe values stay in use while Sumwright runs."));
 }
 
 void frmVariables::keyPressEvent(QKeyEvent* event) {

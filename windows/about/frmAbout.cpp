@@ -53,38 +53,39 @@ frmAbout::frmAbout(QWidget* parent) : frmAbout(CreateSystemInfoPlatform(), paren
 
 frmAbout::frmAbout(std::unique_ptr<SystemInfoPlatform> platform, QWidget* parent)
     : QDialog(parent), platform_(std::move(platform)) {
-    SetUpWindow(*this, WindowKind::Dialog, "frmAbout", QStringLiteral("About Quellmont Sumwright"), {5895, 3285});
+    SetUpWindow(*this, WindowKind::Dialog, "frmAbout", tr("About Quellmont Sumwright"), {5895, 3285});
     setModal(true);
 
     const QString title = QStringLiteral("Quellmont Sumwright");
     picIcon = Place(new QLabel(this), "picIcon", {270, 240, 480, 480}, title);
     lblTitle = Place(new QLabel(title, this), "lblTitle", TwipsAt{1080, 240});
-    lblVersion = Place(new QLabel(QStringLiteral("version " SW_VERSION), this), "lblVersion", TwipsAt{1080, 495});
+    lblVersion = Place(new QLabel(tr("version %1").arg(QStringLiteral(SW_VERSION)), this), "lblVersion", TwipsAt{1080, 495});
     lblDescription = Place(new QLabel(this), "lblDescription", {1080, 930, 4635, 1200});
     // An etched separator: a grey line with a white line of width 2 just below it.
     Line1[0] = MakeLine(this, QColor(0x80, 0x80, 0x80), {105, 2090, 5685, 15});
     Line1[1] = MakeLine(this, Qt::white, {105, 2100, 5685, 30});
     lblDisclaimer = Place(new QLabel(this), "lblDisclaimer", {285, 2265, 3870, 465});
-    cmdOK = Place(new QPushButton(QStringLiteral("OK"), this), "cmdOK", {4275, 2265, 1260, 345});
-    cmdSysInfo = Place(new QPushButton(QStringLiteral("&System Info\u2026"), this), "cmdSysInfo", {4290, 2715, 1245, 345});
-    Picture1 = Place(new QLabel(this), "Picture1", {2220, 2820, 480, 480}, QStringLiteral("Sumwright emblem"));
-    lblRights = Place(new QLabel(QStringLiteral("\u00A9 2026 Sumwright team \u00B7 GPLv3+"), this), "lblRights", TwipsAt{270, 2880});
+    cmdOK = Place(new QPushButton(tr("OK"), this), "cmdOK", {4275, 2265, 1260, 345});
+    cmdSysInfo = Place(new QPushButton(tr("&System Info…"), this), "cmdSysInfo", {4290, 2715, 1245, 345});
+    Picture1 = Place(new QLabel(this), "Picture1", {2220, 2820, 480, 480}, tr("Sumwright emblem"));
+    lblRights = Place(new QLabel(tr("© 2026 Sumwright team · GPLv3+"), this), "lblRights", TwipsAt{270, 2880});
     lblCity = Place(new QLabel(QStringLiteral("Calcbridge"), this), "lblCity", TwipsAt{3030, 2880});
-    Label3 = Place(new QLabel(QStringLiteral("Programmed by"), this), "Label3", TwipsAt{270, 3060});
-    lblEmail = Place(new LinkLabel(QStringLiteral("Sumwright team"), this), "lblEmail", TwipsAt{1125, 3060});
+    Label3 = Place(new QLabel(tr("Programmed by"), this), "Label3", TwipsAt{270, 3060});
+    lblEmail = Place(new LinkLabel(tr("Sumwright team"), this), "lblEmail", TwipsAt{1125, 3060});
 
     picIcon->setPixmap(ProgramIcon().pixmap(QSize(Px(480), Px(480)), devicePixelRatio()));
     picIcon->setToolTip(title);
-    picIcon->setAccessibleDescription(QStringLiteral("Program icon"));
+    picIcon->setAccessibleDescription(tr("Program icon"));
     SizeToText(lblTitle, LayoutFont("Verdana", 8.25, true));
     SizeToText(lblVersion, LayoutFont("Verdana", 6.75, false, true));
 
     lblDescription->setText(
-        QStringLiteral("Use Sumwright to evaluate any mathematical expression.        It supports all common "
-                       "scientific, trigonometric, and date functions, as well as physical, chemical, and "
-                       "mathematical constants. Its expression engine was written by the Sumwright team."));
-    lblDisclaimer->setText(QStringLiteral("The Sumwright team accepts no responsibility for the installed "
-                                          "software or for any use made of its results."));
+        //: The eight blanks after the first sentence belong to the layout of the box.
+        tr("Use Sumwright to evaluate any mathematical expression.        It supports all common "
+           "scientific, trigonometric, and date functions, as well as physical, chemical, and "
+           "mathematical constants. Its expression engine was written by the Sumwright team."));
+    lblDisclaimer->setText(tr("The Sumwright team accepts no responsibility for the installed "
+                              "software or for any use made of its results."));
     lblDescription->setFont(LayoutFont("Verdana", 6.75));
     lblDisclaimer->setFont(LayoutFont("Arial", 6));
     for (QLabel* label : {lblDescription, lblDisclaimer}) {
@@ -94,14 +95,14 @@ frmAbout::frmAbout(std::unique_ptr<SystemInfoPlatform> platform, QWidget* parent
 
     cmdOK->setFont(LayoutFont("Arial", 8.25, true));
     cmdOK->setDefault(true);
-    cmdOK->setAccessibleDescription(QStringLiteral("Closes the About box"));
+    cmdOK->setAccessibleDescription(tr("Closes the About box"));
     cmdSysInfo->setFont(LayoutFont("Arial", 8.25));
     // With the focus, System Info takes Enter; elsewhere OK stays the default.
     cmdSysInfo->setAutoDefault(true);
-    cmdSysInfo->setAccessibleDescription(QStringLiteral("Starts the system information tool"));
+    cmdSysInfo->setAccessibleDescription(tr("Starts the system information tool"));
 
     Picture1->setPixmap(AboutEmblemPicture());
-    Picture1->setAccessibleDescription(QStringLiteral("A small calculator; it can be dragged as a picture"));
+    Picture1->setAccessibleDescription(tr("A small calculator; it can be dragged as a picture"));
     Picture1->installEventFilter(this);
 
     SizeToText(lblRights, LayoutFont("Arial", 6));
@@ -113,8 +114,8 @@ frmAbout::frmAbout(std::unique_ptr<SystemInfoPlatform> platform, QWidget* parent
     // "Programmed by" reaches right up to the name; a small indent keeps the two apart.
     lblEmail->setContentsMargins(3, 0, 0, 0);
     SizeToText(lblEmail, emailFont);
-    lblEmail->setToolTip(QStringLiteral("E-mail Author"));
-    lblEmail->setAccessibleDescription(QStringLiteral("E-mail Author"));
+    lblEmail->setToolTip(tr("E-mail Author"));
+    lblEmail->setAccessibleDescription(tr("E-mail Author"));
     lblEmail->setCursor(Qt::UpArrowCursor);
     SetEmailColour(EmailBlue);
 
@@ -142,7 +143,7 @@ void frmAbout::StartSysInfo() {
     const QString path = FindSystemInfoTool(*platform_);
     if (!path.isEmpty() && platform_->StartProgram(path)) return;
     ShowMessage(this, QMessageBox::NoIcon, QStringLiteral("Sumwright"),
-                QStringLiteral("System Information Is Unavailable At This Time"));
+                tr("System Information Is Unavailable At This Time"));
 }
 
 void frmAbout::cmdOK_Click() { accept(); }

@@ -76,20 +76,22 @@ void FitToFrame(QLabel* label) {
 } // namespace
 
 frmFunctions::frmFunctions(QWidget* parent) : QWidget(parent) {
-    SetUpWindow(*this, WindowKind::Tool, "frmFunctions", QStringLiteral("Available Functions and Constants"),
+    SetUpWindow(*this, WindowKind::Tool, "frmFunctions", tr("Available Functions and Constants"),
                 {7020, 3915});
 
-    Frame1 = Frame(this, "Frame1", {0, 0, 2655, 3915}, QStringLiteral("Functions"));
-    lblFunction = Place(new QLabel(QStringLiteral("Select a function:"), Frame1), "lblFunction", {240, 360, 1620, 210});
-    lstFunctions = Place(MakeList(Frame1), "lstFunctions", {240, 660, 2175, 2580}, QStringLiteral("Functions"));
-    btnCopy1 = Place(MakeButton(Frame1, QStringLiteral("Use &Function"), true), "btnCopy1", {240, 3360, 1125, 345});
-    Frame2 = Frame(this, "Frame2", {2670, 0, 4335, 3915}, QStringLiteral("Constants"));
-    lblConstant = Place(new QLabel(QStringLiteral("Select a constant:"), Frame2), "lblConstant", {240, 360, 1305, 210});
+    Frame1 = Frame(this, "Frame1", {0, 0, 2655, 3915}, tr("Functions"));
+    lblFunction = Place(new QLabel(tr("Select a function:"), Frame1), "lblFunction", {240, 360, 1620, 210});
+    lstFunctions = Place(MakeList(Frame1), "lstFunctions", {240, 660, 2175, 2580}, tr("Functions"));
+    btnCopy1 = Place(MakeButton(Frame1, tr("Use &Function"), true), "btnCopy1", {240, 3360, 1125, 345},
+                     tr("Use Function"));
+    Frame2 = Frame(this, "Frame2", {2670, 0, 4335, 3915}, tr("Constants"));
+    lblConstant = Place(new QLabel(tr("Select a constant:"), Frame2), "lblConstant", {240, 360, 1305, 210});
     txtConstants = Place(new ReadOnlyField(Frame2), "txtConstants", {240, 360, 3855, 285},
-                         QStringLiteral("Value of the selected constant"));
-    lstConstants = Place(MakeList(Frame2), "lstConstants", {240, 660, 3870, 2580}, QStringLiteral("Constants"));
-    btnCopy2 = Place(MakeButton(Frame2, QStringLiteral("Use &Constant"), true), "btnCopy2", {240, 3360, 1125, 345});
-    btnClose = Place(MakeButton(Frame2, QStringLiteral("Close"), false), "btnClose", {3075, 3360, 1035, 345});
+                         tr("Value of the selected constant"));
+    lstConstants = Place(MakeList(Frame2), "lstConstants", {240, 660, 3870, 2580}, tr("Constants"));
+    btnCopy2 = Place(MakeButton(Frame2, tr("Use &Constant"), true), "btnCopy2", {240, 3360, 1125, 345},
+                     tr("Use Constant"));
+    btnClose = Place(MakeButton(Frame2, tr("Close"), false), "btnClose", {3075, 3360, 1035, 345});
 
     // The prompts are sized to their texts; each labels its list for a screen reader.
     lblFunction->setBuddy(lstFunctions);
@@ -99,8 +101,8 @@ frmFunctions::frmFunctions(QWidget* parent) : QWidget(parent) {
         label->adjustSize();
     }
     lstFunctions->setAccessibleDescription(
-        QStringLiteral("Enter or a double-click puts the selected function into the expression"));
-    btnCopy1->setAccessibleDescription(QStringLiteral("Puts the selected function into the expression"));
+        tr("Enter or a double-click puts the selected function into the expression"));
+    btnCopy1->setAccessibleDescription(tr("Puts the selected function into the expression"));
     // Looks like a label but lets its text be selected, copied and dragged.
     txtConstants->setFont(LabelFont());
     txtConstants->setFrame(false);
@@ -109,9 +111,9 @@ frmFunctions::frmFunctions(QWidget* parent) : QWidget(parent) {
     UseButtonFaceBackground(*txtConstants);
     txtConstants->hide();
     lstConstants->setAccessibleDescription(
-        QStringLiteral("Enter or a double-click puts the selected constant into the expression"));
-    btnCopy2->setAccessibleDescription(QStringLiteral("Puts the selected constant into the expression"));
-    btnClose->setAccessibleDescription(QStringLiteral("Closes this window"));
+        tr("Enter or a double-click puts the selected constant into the expression"));
+    btnCopy2->setAccessibleDescription(tr("Puts the selected constant into the expression"));
+    btnClose->setAccessibleDescription(tr("Closes this window"));
 
     setTabOrder(lstFunctions, btnCopy1);
     setTabOrder(btnCopy1, lstConstants);

@@ -4,6 +4,7 @@
 
 #include "windows/common/MessageBoxes.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 
 namespace sw {
@@ -18,11 +19,11 @@ void ShowMessage(QWidget* parent, QMessageBox::Icon icon, const QString& title, 
 
 void ShowStoreReadProblem(QWidget* parent, const QString& problem) {
     // The store's sentence says what failed and names the file.
-    ShowMessage(parent, QMessageBox::Warning, QStringLiteral("Variables Not Read"), problem);
+    ShowMessage(parent, QMessageBox::Warning, QCoreApplication::translate("sw::MessageBoxes", "Variables Not Read"), problem);
 }
 
 void ShowStoreWriteProblem(QWidget* parent, const QString& problem) {
-    ShowMessage(parent, QMessageBox::Warning, QStringLiteral("Variables Not Saved"), problem);
+    ShowMessage(parent, QMessageBox::Warning, QCoreApplication::translate("sw::MessageBoxes", "Variables Not Saved"), problem);
 }
 
 } // namespace sw
