@@ -13,6 +13,7 @@ import tempfile
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 SKIPPED = 77
 failures = []
@@ -24,14 +25,37 @@ def check(condition, what):
         failures.append(what)
 
 
-def wait_for(find, what, timeout=30):
-    end = time.time() + timeout
-    while time.time() < end:
-        found = find()
-        if found is not None:
-            return found
+# How long any one step may take: the start of the program, a window to appear, a call over
+# the bus. A machine busy with builds and other tests takes seconds where an idle one takes
+# a fraction of one; only a program that hangs or never shows the window runs into this.
+PATIENCE = 60
+
+
+def wait_for(find, what, program, present):
+    """Calls find until it gives something other than None, while the program runs.
+    present() describes what is there instead, for the message when the wait fails."""
+    end = time.monotonic() + PATIENCE
+    last_error = None
+    while True:
+        try:
+            found = find()
+            if found is not None:
+                return found
+        except GLib.Error as error:  # an object that went away, or a call the busy program did not answer
+            last_error = error
+        if program.poll() is not None:
+            problem = "the program ended with status %d" % program.returncode
+            break
+        if time.monotonic() > end:
+            problem = "not there within %d s" % PATIENCE
+            break
         time.sleep(0.2)
-    print("FAILED " + what + ": not found within %d s" % timeout)
+    try:
+        there = present()
+    except GLib.Error as error:
+        there = "unknown (%s)" % error.message
+    print("FAILED waiting for %s: %s; there: %s%s" % (what, problem, there,
+                                                     "; last error: " + last_error.message if last_error else ""))
     sys.exit(1)
 
 
@@ -62,8 +86,13 @@ def press(node):
     check(False, "'%s' can be pressed" % node.name)
 
 
-def window(app, title):
-    return wait_for(lambda: next((w for w in app if w is not None and w.name == title), None), "window " + title)
+def names(nodes):
+    return "[" + ", ".join("'%s'" % n.name for n in nodes if n is not None) + "]"
+
+
+def window(app, title, program):
+    return wait_for(lambda: next((w for w in app if w is not None and w.name == title), None),
+                    "the window '%s'" % title, program, lambda: "the windows " + names(app))
 
 
 def labelled_by_line(label, list_name, catalogue):
@@ -76,20 +105,25 @@ def labelled_by_line(label, list_name, catalogue):
 
 
 def main():
-    bus = subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
-                          "org.a11y.Bus.GetAddress"], capture_output=True, text=True, timeout=30)
+    bus = subprocess.run(["dbus-send", "--session", "--print-reply", "--reply-timeout=%d" % (PATIENCE * 1000),
+                          "--dest=org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus.GetAddress"],
+                         capture_output=True, text=True)
     if bus.returncode != 0:
         print("SKIP: the accessibility bus could not start: " + (bus.stderr.strip() or "no reply"))
         return SKIPPED
 
     config = tempfile.TemporaryDirectory()
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb", XDG_CONFIG_HOME=config.name)
+    # Calls into the program wait as long as any other step; the library's default gives up
+    # after 0.8 s, which a busy machine exceeds.
+    pyatspi.setTimeout(PATIENCE * 1000, PATIENCE * 1000)
     program = subprocess.Popen([sys.argv[1]], env=env)
     try:
         desktop = pyatspi.Registry.getDesktop(0)
         app = wait_for(lambda: next((a for a in desktop if a is not None and a.name == "sumwright" and a.childCount),
-                                    None), "the program on the accessibility bus")
-        main_window = window(app, "Sumwright - Expression Calculator")
+                                    None), "the program with its window on the accessibility bus", program,
+                       lambda: "the programs " + names(desktop))
+        main_window = window(app, "Sumwright - Expression Calculator", program)
         check(main_window.getRole() == pyatspi.ROLE_FRAME, "the main window is a frame")
         degrees = named(main_window, "Degrees")
         radians = named(main_window, "Radians")
@@ -106,7 +140,7 @@ def main():
               "the expression field is editable")
 
         press(named(main_window, "Functions", pyatspi.ROLE_PUSH_BUTTON))
-        catalogue = window(app, "Available Functions and Constants")
+        catalogue = window(app, "Available Functions and Constants", program)
         check(catalogue.getRole() == pyatspi.ROLE_FRAME, "the catalogue is a frame")
         labelled_by_line(named(catalogue, "Select a function:", pyatspi.ROLE_LABEL), "Functions", catalogue)
         labelled_by_line(named(catalogue, "Select a constant:", pyatspi.ROLE_LABEL), "Constants", catalogue)
@@ -115,16 +149,16 @@ def main():
               "a function entry is described as the catalogue explains it")
 
         press(named(main_window, "Variables", pyatspi.ROLE_PUSH_BUTTON))
-        variables = window(app, "User-Defined Variables")
+        variables = window(app, "User-Defined Variables", program)
         check(variables.getRole() == pyatspi.ROLE_FRAME, "the Variables window is a frame")
 
         press(named(main_window, "About", pyatspi.ROLE_PUSH_BUTTON))
-        about = window(app, "About Quellmont Sumwright")
+        about = window(app, "About Quellmont Sumwright", program)
         check(about.getRole() == pyatspi.ROLE_DIALOG, "the About box is a dialog")
         press(named(about, "OK", pyatspi.ROLE_PUSH_BUTTON))
     finally:
         program.terminate()
-        program.wait(timeout=30)
+        program.wait(timeout=PATIENCE)
     return 1 if failures else 0
 
 

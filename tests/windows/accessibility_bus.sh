@@ -22,6 +22,9 @@ done
 
 # The X server picks a free display itself (-displayfd): other tests start X servers at the
 # same time, and a display number chosen beforehand can be taken before the server binds it.
+# -noreset: without it the server resets whenever its last client leaves (the accessibility
+# bus launcher connects and leaves before the calculator starts), and a connection made during
+# the reset is refused; on a busy machine the reset lasts long enough to catch the calculator's.
 runtime=$(mktemp -d)
 server=""
 cleanup() {
@@ -30,14 +33,18 @@ cleanup() {
 }
 trap cleanup EXIT
 exec 3>"$runtime/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$runtime/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset >"$runtime/xvfb.log" 2>&1 &
 server=$!
 exec 3>&-
-tries=0
+# A busy machine takes seconds to start the server; a server that runs and never reports
+# its display is a failure, not a reason to skip.
+deadline=$(($(date +%s) + 60))
 while [ ! -s "$runtime/display" ]; do
     kill -0 "$server" 2>/dev/null || skip "Xvfb could not start: $(tail -n 3 "$runtime/xvfb.log" | tr '\n' ' ')"
-    tries=$((tries + 1))
-    [ "$tries" -le 300 ] || skip "Xvfb did not report a display within 30 s"
+    if [ "$(date +%s)" -gt "$deadline" ]; then
+        echo "FAILED waiting for Xvfb to report its display: not within 60 s; its log: $(tail -n 3 "$runtime/xvfb.log" | tr '\n' ' ')"
+        exit 1
+    fi
     sleep 0.1
 done
 DISPLAY=:$(head -n 1 "$runtime/display")
