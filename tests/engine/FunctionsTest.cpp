@@ -9,6 +9,7 @@
 
 #include <bit>
 #include <cmath>
+#include <string>
 #include <vector>
 
 namespace {
@@ -247,6 +248,10 @@ TEST(EvalFunction, DomainAndRangeFailuresAreArithmeticErrors) {
         {"HCOSEC(0)", D, ErrArithmetic},     {"HARCSEC(0)", D, ErrArithmetic},   {"HARCCOS(0.5)", D, ErrArithmetic},
         {"HTAN(710)", D, ErrArithmetic},     {"HSEC(0-710)", D, ErrArithmetic},  {"EXP(710)", D, ErrArithmetic},
         {"FAC(171)", D, ErrArithmetic},      {"RNDN(3E9)", D, ErrArithmetic},    {"BASE2(1E308)", D, ErrArithmetic},
+        // RNDN's count of whole numbers, floor(N) + 1, is a 32-bit whole number too.
+        {"RNDN(2147483647)", D, ErrArithmetic},  {"RNDN(2147483646.5)", D, None},
+        {"RNDN(-2147483647)", D, ErrArithmetic}, {"RNDN(-2147483646)", D, None},
+        {"RNDN(-2147483648.5)", D, ErrArithmetic},
         {"SIN(1E400)", D, ErrArithmetic},    {"SIN(1E308)", D, ErrArithmetic},   {"CONST(0)", D, ErrSyntax},
         {"CONST(42)", D, ErrSyntax},         {"CONST(1.5)", D, ErrSyntax},       {"CONST(0-1)", D, ErrSyntax},
         {"BASE10(1)", D, ErrSyntax},         {"FOO(SQR(0-1))", D, ErrSyntax},    {"FOO(1.2.3)", D, ErrDecimalSeparator},
@@ -348,6 +353,40 @@ TEST(EvalFunction, RandomFunctions) {
         EXPECT_TRUE(one == 0 || one == 1) << one;
     }
     EXPECT_EQ(f.evaluator.ErrorCode(), EvalErrorCode::None);
+}
+
+// RNDN(N) draws the whole numbers from 0 to floor(N), or from floor(N) to 0 for a negative
+// N, each about equally often: never floor(N) + 1 for a fractional N, and never a number
+// of the range left out. The seed source counts, so every application starts from a seed
+// of its own and every run draws the same numbers.
+TEST(EvalFunction, RndnDrawsEachWholeNumberFromZeroToTheFloorOfItsArgument) {
+    const struct {
+        const char* arg;
+        int lowest, highest;
+    } rows[] = {
+        {"0.5", 0, 0},      {"0.999999", 0, 0}, {"1E-300", 0, 0}, {"1", 0, 1},      {"1.5", 0, 1},
+        {"2.5", 0, 2},      {"2.999999", 0, 2}, {"6", 0, 6},      {"6.5", 0, 6},    {"9.99", 0, 9},
+        {"-1E-300", -1, 0}, {"-0.5", -1, 0},    {"-1", -1, 0},    {"-2.5", -3, 0},  {"-3", -3, 0},
+    };
+    constexpr int kDraws = 3000;
+    std::uint64_t seeds = 0;
+    sw::RandomGenerator random{[&seeds] { return ++seeds; }};
+    sw::Evaluator e{sw::EvaluatorContext{{}, nullptr, {}, &random, u"."}};
+    for (const auto& row : rows) {
+        const std::string expr = std::string("RNDN(") + row.arg + ")";
+        std::vector<int> counts(static_cast<std::size_t>(row.highest - row.lowest + 1));
+        for (int i = 0; i < kDraws; ++i) {
+            const double v = e.Evaluate(swtest::Utf16(expr), true);
+            ASSERT_EQ(e.ErrorCode(), EvalErrorCode::None) << expr;
+            ASSERT_TRUE(v == std::floor(v) && v >= row.lowest && v <= row.highest)
+                << expr << " gave " << v << ", outside " << row.lowest << " to " << row.highest;
+            ++counts[static_cast<std::size_t>(v - row.lowest)];
+        }
+        const double expected = static_cast<double>(kDraws) / static_cast<double>(counts.size());
+        for (std::size_t k = 0; k < counts.size(); ++k)
+            EXPECT_NEAR(counts[k], expected, 0.3 * expected)
+                << expr << " drew " << row.lowest + static_cast<int>(k) << " " << counts[k] << " times in " << kDraws;
+    }
 }
 
 // Every reseed from the clock starts a new sequence, so a draw where none belongs shows.
