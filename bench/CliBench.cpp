@@ -136,15 +136,12 @@ void BM_StartUpForOneExpression(benchmark::State& state) {
     }
 }
 
-// Short expressions of the usual kinds, one a line; the time per line includes the one
-// start-up, which 100,000 lines make negligible.
-void BM_StandardInputPerLine(benchmark::State& state) {
+// Times sumwright-eval reading text from a file on standard input, as the time per line.
+void TimeLinesFromFile(benchmark::State& state, const std::string& text, long lines) {
     const TempDir config;
     const std::string input = config.Path() + "/lines.txt";
-    const long lines = state.range(0);
     {
         std::FILE* f = std::fopen(input.c_str(), "w");
-        const std::string text = ShortExpressions(lines);
         if (!f || std::fwrite(text.data(), 1, text.size(), f) != text.size() || std::fclose(f) != 0) {
             state.SkipWithError("cannot write the input");
             return;
@@ -158,6 +155,24 @@ void BM_StandardInputPerLine(benchmark::State& state) {
     }
     state.counters["per_line"] = benchmark::Counter(static_cast<double>(lines),
                                                     benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+// Short expressions of the usual kinds, one a line; the time per line includes the one
+// start-up, which 100,000 lines make negligible.
+void BM_StandardInputPerLine(benchmark::State& state) {
+    const long lines = state.range(0);
+    TimeLinesFromFile(state, ShortExpressions(lines), lines);
+}
+
+// 20,000 lines of "1" in range(0) pairs of brackets. Past a depth of 64 the engine evaluates
+// on a stack of its own: 64 and 65 show what changing to it costs a line.
+void BM_NestedLinesPerLine(benchmark::State& state) {
+    const auto depth = static_cast<std::size_t>(state.range(0));
+    const long lines = 20000;
+    const std::string line = std::string(depth, '(') + "1" + std::string(depth, ')') + "\n";
+    std::string text;
+    for (long i = 0; i < lines; ++i) text += line;
+    TimeLinesFromFile(state, text, lines);
 }
 
 void BM_PipedInputPerLine(benchmark::State& state) {
@@ -182,6 +197,13 @@ BENCHMARK(BM_StartUpForOneExpression)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_StandardInputPerLine)
     ->Arg(100000)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_NestedLinesPerLine)
+    ->Arg(64)
+    ->Arg(65)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(7)

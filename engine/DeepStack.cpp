@@ -13,7 +13,7 @@ namespace {
 // Stack per level of nesting. Optimised, a level of brackets takes about 300 bytes of
 // frames and one of nested functions 440; under the address sanitizer 2.1 and 2.7 KiB.
 // The figures leave room for other compilers and options.
-#if defined(__SANITIZE_ADDRESS__)
+#ifdef SW_ADDRESS_SANITIZER
 constexpr std::size_t kStackPerLevel = 16384;
 #else
 constexpr std::size_t kStackPerLevel = 4096;
@@ -30,9 +30,9 @@ DeepStack::~DeepStack() = default;
 DeepStack::DeepStack(DeepStack&&) noexcept = default;
 DeepStack& DeepStack::operator=(DeepStack&&) noexcept = default;
 
-bool DeepStack::RunOnThread(int depth, void (*fn)(void*), void* arg) {
-    if (!thread_) thread_ = std::make_unique<platform::ThreadStack>();
-    return thread_->Run(kStackBase + static_cast<std::size_t>(depth) * kStackPerLevel, fn, arg);
+bool DeepStack::RunOnLargeStack(int depth, void (*fn)(void*), void* arg) {
+    if (!stack_) stack_ = std::make_unique<platform::LargeStack>();
+    return stack_->Run(kStackBase + static_cast<std::size_t>(depth) * kStackPerLevel, fn, arg);
 }
 
 } // namespace sw

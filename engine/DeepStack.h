@@ -9,12 +9,13 @@
 namespace sw {
 
 namespace platform {
-class ThreadStack;
+class LargeStack;
 }
 
 // Runs an evaluation with room on the stack for the nesting depth of its text: shallow
-// texts on the caller's stack, deeper ones on a thread whose stack is sized for their depth,
-// so that no caller's stack size (1 MiB on some desktops and threads) limits the nesting.
+// texts on the caller's stack, deeper ones on a stack of the engine's own, sized for their
+// depth, so that no caller's stack size (1 MiB on some desktops and threads) limits the
+// nesting. That stack is kept for the calculator's life and grows with the deepest text.
 class DeepStack {
 public:
     DeepStack();
@@ -30,17 +31,17 @@ public:
             fn();
             return true;
         }
-        return RunOnThread(depth, [](void* f) { (*static_cast<Fn*>(f))(); }, &fn);
+        return RunOnLargeStack(depth, [](void* f) { (*static_cast<Fn*>(f))(); }, &fn);
     }
 
 private:
     // Up to this depth the evaluation stays on the caller's stack: a few hundred bytes a
-    // level fit any thread's stack, and a thread of its own costs more than the evaluation.
+    // level fit any thread's stack, and changing stacks costs more than the evaluation.
     static constexpr int kDirectDepth = 64;
 
-    bool RunOnThread(int depth, void (*fn)(void*), void* arg);
+    bool RunOnLargeStack(int depth, void (*fn)(void*), void* arg);
 
-    std::unique_ptr<platform::ThreadStack> thread_; // mapped at the first deep text
+    std::unique_ptr<platform::LargeStack> stack_; // mapped at the first deep text
 };
 
 } // namespace sw

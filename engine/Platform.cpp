@@ -5,24 +5,59 @@
 // The POSIX implementation of Platform.h.
 #include "engine/Platform.h"
 
-#include <pthread.h>
+#include <cstdint>
+
 #include <sys/mman.h>
+#include <ucontext.h>
 #include <unistd.h>
+
+#ifdef SW_ADDRESS_SANITIZER
+#include <sanitizer/common_interface_defs.h>
+#endif
 
 namespace sw::platform {
 
-ThreadStack::~ThreadStack() {
+struct LargeStack::Switch {
+    ucontext_t caller;
+    ucontext_t callee;
+    void (*fn)(void*);
+    void* arg;
+    // The address sanitizer is told of every change of stack, so that it checks the frames
+    // on the new one and unwinds an exception there without a false alarm.
+    const void* callerBottom = nullptr;
+    std::size_t callerSize = 0;
+
+    // makecontext hands over int arguments only: the pointer to the switch comes in halves.
+    static void Entry(unsigned high, unsigned low) {
+        auto* self = reinterpret_cast<Switch*>((std::uintptr_t{high} << 32) | low);
+#ifdef SW_ADDRESS_SANITIZER
+        __sanitizer_finish_switch_fiber(nullptr, &self->callerBottom, &self->callerSize);
+#endif
+        self->fn(self->arg);
+#ifdef SW_ADDRESS_SANITIZER
+        // Leaving this stack for good until the next run starts it afresh.
+        __sanitizer_start_switch_fiber(nullptr, self->callerBottom, self->callerSize);
+#endif
+        // Returning resumes uc_link, the caller.
+    }
+};
+
+static_assert(sizeof(std::uintptr_t) <= 2 * sizeof(unsigned));
+
+LargeStack::LargeStack() : switch_(std::make_unique<Switch>()) {}
+
+LargeStack::~LargeStack() {
     if (memory_) munmap(memory_, size_);
 }
 
-bool ThreadStack::Run(std::size_t bytes, void (*fn)(void*), void* arg) {
+bool LargeStack::Run(std::size_t bytes, void (*fn)(void*), void* arg) {
     const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
     if (size_ < bytes + page) {
         if (memory_) munmap(memory_, size_);
         memory_ = nullptr;
         size_ = 0;
         const std::size_t size = (bytes + page + page - 1) / page * page;
-        // Address space only: pages the thread never reaches are never made resident.
+        // Address space only: pages the evaluation never reaches are never made resident.
         void* memory = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE | MAP_STACK,
                             -1, 0);
         if (memory == MAP_FAILED) return false;
@@ -34,23 +69,25 @@ bool ThreadStack::Run(std::size_t bytes, void (*fn)(void*), void* arg) {
         memory_ = memory;
         size_ = size;
     }
-    struct Call {
-        void (*fn)(void*);
-        void* arg;
-    } call{fn, arg};
-    auto start = [](void* c) -> void* {
-        const auto* job = static_cast<const Call*>(c);
-        job->fn(job->arg);
-        return nullptr;
-    };
-    pthread_attr_t attr;
-    if (pthread_attr_init(&attr) != 0) return false;
-    pthread_t thread;
-    const bool started = pthread_attr_setstack(&attr, static_cast<char*>(memory_) + page, size_ - page) == 0 &&
-                         pthread_create(&thread, &attr, start, &call) == 0;
-    pthread_attr_destroy(&attr);
-    if (started) pthread_join(thread, nullptr);
-    return started;
+    Switch& s = *switch_;
+    s.fn = fn;
+    s.arg = arg;
+    if (getcontext(&s.callee) != 0) return false;
+    s.callee.uc_stack.ss_sp = static_cast<char*>(memory_) + page;
+    s.callee.uc_stack.ss_size = size_ - page;
+    s.callee.uc_link = &s.caller;
+    const auto self = reinterpret_cast<std::uintptr_t>(&s);
+    makecontext(&s.callee, reinterpret_cast<void (*)()>(&Switch::Entry), 2, static_cast<unsigned>(self >> 32),
+                static_cast<unsigned>(self));
+#ifdef SW_ADDRESS_SANITIZER
+    void* fakeStack = nullptr;
+    __sanitizer_start_switch_fiber(&fakeStack, s.callee.uc_stack.ss_sp, s.callee.uc_stack.ss_size);
+#endif
+    const bool switched = swapcontext(&s.caller, &s.callee) == 0;
+#ifdef SW_ADDRESS_SANITIZER
+    __sanitizer_finish_switch_fiber(fakeStack, nullptr, nullptr);
+#endif
+    return switched;
 }
 
 std::tm LocalTime(std::time_t moment) {

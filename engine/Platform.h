@@ -6,28 +6,43 @@
 
 #include <cstddef>
 #include <ctime>
+#include <memory>
 
-// What the engine needs from the operating system beyond standard C++: a thread with a
-// stack of a size it chooses, and the local time zone. Platform.cpp implements both for
-// POSIX systems (pthreads, mmap, localtime_r).
+// Builds with the address sanitizer (GCC says so by one macro, clang by a feature).
+#if defined(__SANITIZE_ADDRESS__)
+#define SW_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define SW_ADDRESS_SANITIZER 1
+#endif
+#endif
+
+// What the engine needs from the operating system beyond standard C++: a stack of a size
+// it chooses to run a function on, and the local time zone. Platform.cpp implements both
+// for POSIX systems (mmap, ucontext, localtime_r).
 namespace sw::platform {
 
-// Address space for one thread's stack, with a guard page below it. It stays mapped from
-// one run to the next, so a second deep evaluation does not fault its pages in again.
-class ThreadStack {
+// A stack of its own, with a guard page below it, on which the calling thread runs a
+// function and then comes back. It stays mapped from one run to the next, so a deep
+// evaluation costs a switch of stacks, neither a thread nor faulting its pages in again;
+// a deeper text than it holds replaces it by a larger one.
+class LargeStack {
 public:
-    ThreadStack() = default;
-    ThreadStack(const ThreadStack&) = delete;
-    ThreadStack& operator=(const ThreadStack&) = delete;
-    ~ThreadStack();
+    LargeStack();
+    LargeStack(const LargeStack&) = delete;
+    LargeStack& operator=(const LargeStack&) = delete;
+    ~LargeStack();
 
-    // Runs fn(arg) to its end on a thread whose stack holds at least bytes, and waits for it.
-    // False when no such thread could be started (fn has then not run).
+    // Runs fn(arg) to its end on a stack of at least bytes and returns to the caller's.
+    // False when no such stack could be had (fn has then not run).
     bool Run(std::size_t bytes, void (*fn)(void*), void* arg);
 
 private:
+    struct Switch;
+
     void* memory_ = nullptr;
     std::size_t size_ = 0;
+    std::unique_ptr<Switch> switch_; // the two contexts and the call in flight
 };
 
 // The calendar date and time of day of a moment in the local time zone.
