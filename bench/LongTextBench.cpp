@@ -38,9 +38,8 @@ std::u16string ProductOfPi(std::size_t n) {
     for (int i = 0; s.size() + 6 <= n; ++i) s.append(i % 2 ? u"/PI(0)" : u"*PI(0)");
     return s;
 }
-// As typed: every PI gets "(0)" from the rewriting, as far as its scan reaches (the
-// scan ends after as many positions as the typed text has, so the last third or so
-// stays bare). The product leaves the Double range long before: it shows "Error".
+// As typed: every PI gets "(0)" from the rewriting. The product leaves the Double range
+// after a few hundred factors, so it shows "Error".
 std::u16string ProductOfBarePi(std::size_t n) { return Joined(u"PI", u"*", n); }
 // Bars become "ABS(" and ")": "ABS()ABS()..." and "ABS(1)ABS(1)..." are wrong syntax.
 std::u16string EmptyBars(std::size_t n) { return Joined(u"||", u"", n); }

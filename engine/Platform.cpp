@@ -23,7 +23,8 @@ struct LargeStack::Switch {
     void (*fn)(void*);
     void* arg;
     // The address sanitizer is told of every change of stack, so that it checks the frames
-    // on the new one and unwinds an exception there without a false alarm.
+    // on the new one and unwinds an exception there without a false alarm. (Its run-time
+    // still warns once a process that it does not fully support swapcontext.)
     const void* callerBottom = nullptr;
     std::size_t callerSize = 0;
 
