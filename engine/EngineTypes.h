@@ -13,7 +13,7 @@
 namespace sw {
 
 // Positions inside the engine are 16-bit, so a longer text is not evaluated (Evaluate
-// shows "Error" and records ErrArithmetic).
+// records ErrTooLong).
 inline constexpr std::size_t kMaxExpressionLength = 32767;
 // The deepest nesting of brackets (or function applications) a text of that length can
 // hold; the evaluation sets no lower limit and sizes its stack for it.
@@ -27,6 +27,7 @@ enum class EvalErrorCode : std::int32_t {
     ErrSignOrBracket = 4,    // a first operand followed by something other than "^"
     ErrBracket = 8,          // a ")" that closes nothing, or a "(" that is never closed
     ErrArithmetic = 16,      // division by zero, overflow, no real result, range of a conversion
+    ErrTooLong = 32,         // a text longer than kMaxExpressionLength, which is not evaluated
 };
 
 enum class AngleUnit { Degrees, Radians };

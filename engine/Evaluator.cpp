@@ -119,7 +119,7 @@ double Evaluator::Result() {
     error_ = 0;
     double value = 0.0;
     if (expression_.size() > kMaxExpressionLength) {
-        error_ = Code(EvalErrorCode::ErrArithmetic);
+        error_ = Code(EvalErrorCode::ErrTooLong);
     } else if (strayClose_) {
         // The split into terms would stop at the ")" with ErrBracket and every term be 0.
         error_ = Code(EvalErrorCode::ErrBracket);
@@ -446,6 +446,7 @@ std::u16string_view ErrorText(std::int32_t code) {
     case EvalErrorCode::ErrSyntax: return u"Error: wrong syntax";
     case EvalErrorCode::ErrSignOrBracket: return u"Error: sign or bracket placement";
     case EvalErrorCode::ErrBracket: return u"Error: bracket placement";
+    case EvalErrorCode::ErrTooLong: return u"Error: expression too long (more than 32,767 characters)";
     default: return u"Error";
     }
 }

@@ -17,6 +17,7 @@
 #include "windows/catalogue/frmFunctions.h"
 #include "windows/frmVariables.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -100,6 +101,7 @@ void frmEval::BuildControls() {
     // No cut at QLineEdit's default 32,767: a longer paste must reach the command whole and
     // show "Error", not the value of its first 32,767 characters.
     Text1->setMaxLength(std::numeric_limits<int>::max());
+    KeepToOneLine(*Text1);
     Text1->installEventFilter(this);
     // Text dropped on the field while another window has the focus moves its caret to the
     // end of the drop; the catalogue's next insertion goes there, not to a stale place.
@@ -236,14 +238,18 @@ void frmEval::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
-// The access keys act only while this window is active. Qt keeps a window's shortcuts
-// working while one of its tool windows is active, so Alt+F would be shared with the
-// catalogue's Use Function, and each press would only move the focus between the two.
+// Qt keeps a window's access keys working while one of its tool windows is active. Where
+// that tool window has a control with the same key (Alt+F is also the catalogue's Use
+// Function), the key would be shared and each press only move the focus between the two:
+// there the tool window's own control takes it.
 void frmEval::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange) {
-        const bool active = isActiveWindow();
-        for (QPushButton* button : {cmdEval, btnFunctions, btnVariables})
-            button->setShortcut(active ? QKeySequence::mnemonic(button->text()) : QKeySequence());
+        const QWidget* active = QApplication::activeWindow();
+        const bool toolActive = active && active != this && active->parentWidget() == this;
+        for (QPushButton* button : {cmdEval, btnFunctions, btnVariables}) {
+            const QKeySequence key = QKeySequence::mnemonic(button->text());
+            button->setShortcut(toolActive && HasAccessKey(*active, key) ? QKeySequence() : key);
+        }
     }
     QWidget::changeEvent(event);
 }

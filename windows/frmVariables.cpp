@@ -61,13 +61,14 @@ frmVariables::frmVariables(UserVariables& variables, SettingsStore& store, QWidg
     lstVariables->setAccessibleDescription(tr("Choose a variable to see and change its value"));
     for (char letter : VariableLetters) lstVariables->addItem(QString(QLatin1Char(letter)));
     lstVariables->setSortingEnabled(true);
-    SelectFirstEntryOnFirstArrow(*lstVariables);
+    SelectFirstEntryOnFirstKey(*lstVariables);
 
     txtVariable->setAccessibleDescription(
         tr("A decimal number, a fraction such as 1/3, or exponential notation; Enter assigns it"));
     // A value is read from the whole text: cut at QLineEdit's default 32,767 characters,
     // a long run of leading zeros would assign 0.
     txtVariable->setMaxLength(std::numeric_limits<int>::max());
+    KeepToOneLine(*txtVariable);
     txtVariable->installEventFilter(this);
     Label1->setBuddy(txtVariable);
 

@@ -217,15 +217,25 @@ private slots:
         QTRY_VERIFY(s.window.isNull());
     }
 
-    void theFirstArrowKeyInAListSelectsItsFirstEntry() {
+    void theFirstMoveKeyInAListSelectsItsFirstEntry_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Down") << int(Qt::Key_Down);
+        QTest::newRow("Up") << int(Qt::Key_Up);
+        QTest::newRow("Home") << int(Qt::Key_Home);
+        QTest::newRow("Page Up") << int(Qt::Key_PageUp);
+    }
+    void theFirstMoveKeyInAListSelectsItsFirstEntry() {
+        QFETCH(int, key);
         Shown s;
         for (QListWidget* list : {Functions(*s.window), Constants(*s.window)}) {
             list->setFocus();
-            QTest::keyClick(list, Qt::Key_Down);
+            QTest::keyClick(list, Qt::Key(key));
             QCOMPARE(list->currentRow(), 0);
             QCOMPARE(list->selectedItems().size(), 1);
             if (list == Functions(*s.window))
                 QCOMPARE(Control<QLabel>(*s.window, "lblFunction")->text(), QStringLiteral("Absolute Value"));
+            else
+                QVERIFY(Control<QLineEdit>(*s.window, "txtConstants")->isVisible());
             QTest::keyClick(list, Qt::Key_Down);
             QCOMPARE(list->currentRow(), 1);
         }

@@ -130,10 +130,11 @@ TEST_F(Stream, KeepsTheMemoryForAHugeLineBelowItsSize) {
         std::string answer;
         std::vector<std::string> arguments;
     };
+    const std::string tooLong = "Error: expression too long (more than 32,767 characters)\n";
     const std::vector<HugeLine> lines = {
         {" ", "1+1\r\n", "2\n", {}},                                  // blanks go before the length counts
-        {"1+", "1\n", "Error\n", {}},                                 // too long to evaluate
-        {" \xc3\xa9\xff\xe2\x82", "\n", "Error\n", {}},               // two-byte letters, invalid bytes
+        {"1+", "1\n", tooLong, {}},                                    // too long to evaluate
+        {" \xc3\xa9\xff\xe2\x82", "\n", tooLong, {}},                 // two-byte letters, invalid bytes
         {" ", "pi\n", "PI(0)\n", {"--rewrite"}},                      // the rewriting keeps no blank either
     };
     const auto run = [&](const HugeLine& line, std::size_t size) {

@@ -130,9 +130,25 @@ TEST_F(SumwrightEval, RewriteShowsTheTextHandedToTheEngineForEveryFormTheRewriti
     EXPECT_EQ(r.status, 0);
 }
 
+// The engine takes texts of up to 32,767 characters; a longer line says so.
+TEST_F(SumwrightEval, SaysWhenALineIsTooLongToEvaluate) {
+    const struct {
+        int length;
+        std::string shown;
+    } rows[] = {
+        {32767, "0.111111111111111"},
+        {32768, "Error: expression too long (more than 32,767 characters)"},
+    };
+    for (const auto& row : rows) {
+        const Outcome r = Run({}, "0." + QByteArray(row.length - 2, '1') + "\n");
+        EXPECT_EQ(r.out, row.shown + "\n") << row.length << " characters";
+    }
+}
+
 TEST_F(SumwrightEval, GivesOneLineForEachInputLineWhateverItsEnd) {
     const Outcome r = Run({}, "1+1\r\n\r\n2*3\n\n" + QByteArray(40000, '1') + "\n" + "7/2");
-    EXPECT_EQ(r.out, "2\nError: wrong syntax\n6\nError: wrong syntax\nError\n3.5\n");
+    EXPECT_EQ(r.out, "2\nError: wrong syntax\n6\nError: wrong syntax\n"
+                     "Error: expression too long (more than 32,767 characters)\n3.5\n");
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(Run({}, "").out, "");
     EXPECT_EQ(Run({}, "5").out, "5\n");

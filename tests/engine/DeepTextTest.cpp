@@ -97,16 +97,25 @@ TEST(DeepText, LongestSumAndProduct) {
     EXPECT_EQ(f.Show(product), "Error"); // far beyond the Double range
 }
 
-TEST(DeepText, TextsLongerThanTheLimitShowError) {
+TEST(DeepText, TextsLongerThanTheLimitSayTheyAreTooLong) {
     EngineFixture f;
-    std::string longest(sw::kMaxExpressionLength, '1');
-    longest[0] = '0';
-    longest[1] = ',';
-    EXPECT_EQ(f.Show(longest), "0.111111111111111");
-    longest += '1';
-    EXPECT_EQ(f.Show(longest), "Error");
-    EXPECT_EQ(f.evaluator.ErrorCode(), EvalErrorCode::ErrArithmetic);
-    EXPECT_FALSE(f.evaluator.Assigned());
+    const struct {
+        std::size_t length;
+        const char* shown;
+        EvalErrorCode code;
+    } rows[] = {
+        {sw::kMaxExpressionLength, "0.111111111111111", EvalErrorCode::None},
+        {sw::kMaxExpressionLength + 1, "Error: expression too long (more than 32,767 characters)",
+         EvalErrorCode::ErrTooLong},
+    };
+    for (const auto& row : rows) {
+        std::string text(row.length, '1');
+        text[0] = '0';
+        text[1] = ',';
+        EXPECT_EQ(f.Show(text), row.shown) << row.length;
+        EXPECT_EQ(f.evaluator.ErrorCode(), row.code) << row.length;
+        EXPECT_EQ(f.evaluator.Assigned(), row.code == EvalErrorCode::None) << row.length;
+    }
     // Spaces do not count: they are gone before the text is measured.
     EXPECT_EQ(f.Show(Nested("1 +", std::string(sw::kMaxExpressionLength, ' '), "1", 1)), "2");
 }

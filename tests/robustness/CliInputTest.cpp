@@ -96,13 +96,14 @@ struct Line {
 
 const std::string kSyntax = "Error: wrong syntax";
 const std::string kSignOrBracket = "Error: sign or bracket placement";
+const std::string kTooLong = "Error: expression too long (more than 32,767 characters)";
 
 // Invalid UTF-8 reads as U+FFFD, which starts a name like any other non-digit; a name with
 // no "(" stays the rest of its factor (one code unit: a misplaced operator, more: syntax).
 const std::vector<Line> kAwkwardLines = {
-    {Repeated("1+", kMegabyte / 2), "Error"},
-    {Repeated("7", kMegabyte), "Error"},
-    {Repeated("1\0+"s, kMegabyte / 3), "Error"},
+    {Repeated("1+", kMegabyte / 2), kTooLong},
+    {Repeated("7", kMegabyte), kTooLong},
+    {Repeated("1\0+"s, kMegabyte / 3), kTooLong},
     {"2\0+3"s, kSignOrBracket}, // a NUL ends neither the line nor the text
     {"\0"s, kSignOrBracket},
     {"ABS(\0)+1"s, kSignOrBracket},
@@ -137,7 +138,7 @@ TEST_F(CliInput, TakesAwkwardArgumentsOneLineEach) {
     const std::vector<std::string> arguments = {Repeated("1+", 50000), "\xff", "2\t3", "\x1b" "5",
                                                 "\xd7\x90\xd7\x91(2)", "3*4\xf0\x9f\x98\x80", "1+2"};
     const Outcome r = Run(arguments);
-    EXPECT_EQ(r.out, "Error\n" + kSignOrBracket + "\n" + kSignOrBracket + "\n" + kSignOrBracket + "\n" + kSyntax +
+    EXPECT_EQ(r.out, kTooLong + "\n" + kSignOrBracket + "\n" + kSignOrBracket + "\n" + kSignOrBracket + "\n" + kSyntax +
                          "\n" + kSyntax + "\n3\n");
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(r.status, 1);

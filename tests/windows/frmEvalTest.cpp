@@ -409,9 +409,37 @@ private slots:
         QCOMPARE(f.field("Text2")->text(), QStringLiteral("42"));
     }
 
-    // A main window near the bottom of the screen: the tool windows go up as far as needed
-    // to be whole on the screen's available area, and keep its left edge.
-    void toolWindowsOfALowMainWindowStayOnTheScreen() {
+    // From a tool window, the main window's access keys work wherever the tool window has no
+    // control of its own with that key: Alt+E and Alt+V from the catalogue, all three from
+    // the Variables window.
+    void mainAccessKeysWorkFromToolWindowsWithoutThatKey() {
+        Fixture f;
+        f.start();
+        QLineEdit* text1 = f.field("Text1");
+        text1->setText("6*7");
+        PressAccessKey(text1, Qt::Key_V, f.button("btnVariables"));
+        sw::frmVariables* variables = f.window->VariablesWindow();
+        QApplication::setActiveWindow(variables);
+        PressAccessKey(variables->focusWidget(), Qt::Key_E, f.button("cmdEval"));
+        QCOMPARE(f.field("Text2")->text(), QStringLiteral("42"));
+        QCOMPARE(QApplication::activeWindow(), variables);
+        PressAccessKey(variables->focusWidget(), Qt::Key_F, f.button("btnFunctions"));
+        sw::frmFunctions* functions = f.window->FunctionsWindow();
+        QVERIFY(functions && functions->isVisible());
+
+        QApplication::setActiveWindow(functions);
+        text1->setText("1+1");
+        PressAccessKey(functions->focusWidget(), Qt::Key_E, f.button("cmdEval"));
+        QCOMPARE(f.field("Text2")->text(), QStringLiteral("2"));
+        variables->move(variables->pos() + QPoint(50, 50));
+        PressAccessKey(functions->focusWidget(), Qt::Key_V, f.button("btnVariables"));
+        QCOMPARE(variables->pos(), f.belowMain());
+    }
+
+    // A main window near the bottom of the screen: the tool windows go right above it, with
+    // its left edge, where they do not fit below; always whole on the screen's available area
+    // (on a small screen they may have to go beside it or over it).
+    void toolWindowsOfALowMainWindowGoAboveIt() {
         Fixture f;
         f.start();
         const QRect available = f.window->screen()->availableGeometry();
@@ -422,8 +450,10 @@ private slots:
                               static_cast<QWidget*>(f.window->VariablesWindow())}) {
             const QRect frame = tool->frameGeometry();
             QVERIFY2(available.contains(frame), qPrintable(tool->objectName()));
-            QCOMPARE(frame.bottom(), available.bottom());
-            QCOMPARE(frame.left(), f.window->frameGeometry().left());
+            if (frame.height() <= f.window->frameGeometry().top() - available.top()) {
+                QCOMPARE(frame.bottom() + 1, f.window->frameGeometry().top());
+                QCOMPARE(frame.left(), f.window->frameGeometry().left());
+            }
         }
     }
 

@@ -104,6 +104,27 @@ private slots:
         QCOMPARE(f.focus(), f.field());
     }
 
+    // Home and Page Up select the first letter of a fresh list as Down does, and run its
+    // selection steps: its value in the field, the focus there.
+    void homeOrPageUpInAFreshListSelectsTheFirstLetter_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Home") << int(Qt::Key_Home);
+        QTest::newRow("Page Up") << int(Qt::Key_PageUp);
+        QTest::newRow("End") << int(Qt::Key_End);
+    }
+    void homeOrPageUpInAFreshListSelectsTheFirstLetter() {
+        QFETCH(int, key);
+        Fixture f;
+        f.vars.Set(u'a', 1);
+        f.vars.Set(u'z', 26);
+        f.press(Qt::Key(key));
+        QCOMPARE(f.list()->selectedItems().size(), 1);
+        const bool end = key == Qt::Key_End;
+        QCOMPARE(f.list()->selectedItems().first()->text(), end ? QStringLiteral("z") : QStringLiteral("a"));
+        QCOMPARE(f.field()->text(), end ? QStringLiteral("26") : QStringLiteral("1"));
+        QCOMPARE(f.focus(), f.field());
+    }
+
     void aClickIntoTheValueFieldSelectsItsWholeText() {
         Fixture f;
         f.vars.Set(u'd', 2.5);

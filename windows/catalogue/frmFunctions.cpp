@@ -130,8 +130,8 @@ frmFunctions::frmFunctions(QWidget* parent) : QWidget(parent) {
     connect(btnClose, &QPushButton::clicked, this, &frmFunctions::btnClose_Click);
     lstFunctions->installEventFilter(this);
     lstConstants->installEventFilter(this);
-    SelectFirstEntryOnFirstArrow(*lstFunctions);
-    SelectFirstEntryOnFirstArrow(*lstConstants);
+    SelectFirstEntryOnFirstKey(*lstFunctions);
+    SelectFirstEntryOnFirstKey(*lstConstants);
 
     Form_Load();
     lstFunctions->setFocus();

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <QValidator>
 
 #include <algorithm>
 #include <cmath>
@@ -35,7 +36,36 @@ double Contrast(const QColor& a, const QColor& b) {
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
+bool IsLineBreak(QChar c) {
+    return c == u'\n' || c == u'\r' || c == u'\v' || c == u'\f' || c == QChar(0x85) || c == QChar(0x2028) ||
+           c == QChar(0x2029);
+}
+
+// The field asks the validator after every change, with the caret right after the text just
+// inserted. No line break can stay in the field, so one found there came with that text:
+// from it to the caret goes.
+class OneLineValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int& pos) const override {
+        const auto first = std::find_if(input.cbegin(), input.cend(), IsLineBreak);
+        if (first != input.cend()) {
+            const int from = static_cast<int>(first - input.cbegin());
+            if (pos > from) {
+                input.remove(from, pos - from);
+                pos = from;
+            } else {
+                input.truncate(from);
+            }
+        }
+        input.replace(u'\t', u' ');
+        return Acceptable;
+    }
+};
+
 } // namespace
+
+void KeepToOneLine(QLineEdit& field) { field.setValidator(new OneLineValidator(&field)); }
 
 void PlaceControl(QWidget& control, const char* name, TwipsBox box, const QString& accessibleName) {
     Name(control, name, accessibleName);

@@ -50,6 +50,11 @@ void UseWhiteFace(QPushButton& button);
 // text the colour that goes with that face.
 void UseButtonFaceBackground(QLineEdit& field);
 
+// Keeps a one-line field to one line however text comes in (typed, pasted, dropped or set):
+// of an inserted text only what stands before its first line break is kept, and tabs
+// become blanks.
+void KeepToOneLine(QLineEdit& field);
+
 // A push button that is one choice of a group (an option button): checkable, exclusive
 // with the other checkable buttons of its parent, announced as a radio button, and drawn
 // with the face and text colours swapped while it is the chosen one, so that the choice

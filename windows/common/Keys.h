@@ -5,7 +5,9 @@
 #pragma once
 
 class QKeyEvent;
+class QKeySequence;
 class QListWidget;
+class QWidget;
 
 namespace sw {
 
@@ -15,8 +17,13 @@ bool IsEnter(const QKeyEvent& event);
 // default button.
 bool IsPlainEnter(const QKeyEvent& event);
 
-// With nothing selected, the first Up or Down in the list selects its first entry, as a
-// list box does; Qt's view would otherwise step past its unselected current row.
-void SelectFirstEntryOnFirstArrow(QListWidget& list);
+// With nothing selected, the first Up, Down, Home or Page Up in the list selects its first
+// entry, as a list box does; Qt's view would otherwise step past its unselected current row
+// or stay on it without selecting it.
+void SelectFirstEntryOnFirstKey(QListWidget& list);
+
+// Whether a control of window answers to the access key (Alt and a letter): a button with
+// that letter after "&", or a label that gives the focus to its buddy.
+bool HasAccessKey(const QWidget& window, const QKeySequence& key);
 
 } // namespace sw

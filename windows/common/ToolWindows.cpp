@@ -12,15 +12,38 @@
 namespace sw {
 
 QPoint ToolWindowPlace(const QRect& ownerFrame, const QSize& toolFrame, const QRect& available) {
-    // Each edge on its own: the nearest point of the box of places that keep the window on
-    // the area. max after min puts a window larger than the area at its top-left.
-    const int left = std::max(available.left(), std::min(ownerFrame.left(), available.right() + 1 - toolFrame.width()));
-    const int top = std::max(available.top(), std::min(ownerFrame.top() + ownerFrame.height(),
-                                                        available.bottom() + 1 - toolFrame.height()));
-    return {left, top};
+    // The nearest point of the box of places that keep the window on the area, each edge on
+    // its own; max after min puts a window larger than the area at its top-left.
+    const auto onAreaX = [&](int left) {
+        return std::max(available.left(), std::min(left, available.right() + 1 - toolFrame.width()));
+    };
+    const auto onAreaY = [&](int top) {
+        return std::max(available.top(), std::min(top, available.bottom() + 1 - toolFrame.height()));
+    };
+    const QPoint beside[] = {
+        {onAreaX(ownerFrame.left()), ownerFrame.bottom() + 1},                 // below
+        {onAreaX(ownerFrame.left()), ownerFrame.top() - toolFrame.height()},  // above
+        {ownerFrame.right() + 1, onAreaY(ownerFrame.top())},                   // right
+        {ownerFrame.left() - toolFrame.width(), onAreaY(ownerFrame.top())},   // left
+    };
+    for (const QPoint& place : beside)
+        if (available.contains(QRect(place, toolFrame))) return place;
+
+    QPoint best;
+    qint64 leastCovered = -1;
+    for (const QPoint& place : beside) {
+        const QPoint moved(onAreaX(place.x()), onAreaY(place.y()));
+        const QRect covered = QRect(moved, toolFrame).intersected(ownerFrame);
+        const qint64 area = covered.isEmpty() ? 0 : qint64{covered.width()} * covered.height();
+        if (leastCovered < 0 || area < leastCovered) {
+            leastCovered = area;
+            best = moved;
+        }
+    }
+    return best;
 }
 
-void ShowToolWindowBelow(const QWidget& owner, QWidget& tool) {
+void ShowToolWindowBeside(const QWidget& owner, QWidget& tool) {
     // frameGeometry is the outer rectangle, title bar and borders included; move()
     // places the tool window's outer frame as well.
     const QRect outer = owner.frameGeometry();

@@ -14,19 +14,21 @@
 
 namespace sw {
 
-// The top-left corner of a tool window's outer frame of size toolFrame: right under
-// ownerFrame with the same left edge when all of it fits on available, otherwise the
-// nearest place where it does. One too large for available keeps its top-left corner
-// on it, so that its title bar can be reached.
+// The top-left corner of a tool window's outer frame of size toolFrame beside ownerFrame on
+// available: right below it with the same left edge where the whole tool window fits on the
+// area, else right above it, else to its right, else to its left (at its top edge, or
+// moved along that edge as far as the area needs). Where none of these fits, the one that,
+// moved onto the area, covers the least of the owner. One too large for the area keeps its
+// top-left corner on it, so that its title bar can be reached.
 QPoint ToolWindowPlace(const QRect& ownerFrame, const QSize& toolFrame, const QRect& available);
 
-// Puts tool at the ToolWindowPlace below owner on the available area of owner's screen,
+// Puts tool at the ToolWindowPlace beside owner on the available area of owner's screen,
 // shows it (or brings it back there when it is already open), raises it and gives it the
 // keyboard.
-void ShowToolWindowBelow(const QWidget& owner, QWidget& tool);
+void ShowToolWindowBeside(const QWidget& owner, QWidget& tool);
 
-// One tool window of an owner window: created on first use, shown below the owner (again
-// when it is already open), and deleted with its holder, before the state that the owner
+// One tool window of an owner window: created on first use, shown below the owner where it
+// fits (again when it is already open), and deleted with its holder, before the state that the owner
 // handed to it goes. A tool window deletes itself when it closes; the next use creates a
 // fresh one.
 template <class Window>
@@ -41,7 +43,7 @@ public:
     // Creates the window when none is open, then places, shows and raises it.
     Window& Show() {
         if (!window_) window_ = create_();
-        ShowToolWindowBelow(owner_, *window_);
+        ShowToolWindowBeside(owner_, *window_);
         return *window_;
     }
     // The open window, or nullptr.
