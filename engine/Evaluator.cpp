@@ -446,7 +446,7 @@ std::u16string_view ErrorText(std::int32_t code) {
     case EvalErrorCode::ErrSyntax: return u"Error: wrong syntax";
     case EvalErrorCode::ErrSignOrBracket: return u"Error: sign or bracket placement";
     case EvalErrorCode::ErrBracket: return u"Error: bracket placement";
-    case EvalErrorCode::ErrTooLong: return u"Error: expression too long (more than 32,767 characters)";
+    case EvalErrorCode::ErrTooLong: return u"Error: expression over 32,767 characters";
     default: return u"Error";
     }
 }

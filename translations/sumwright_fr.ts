@@ -124,6 +124,11 @@
         <translation>Erreur : parenthèses mal placées</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>Error: expression over 32,767 characters</source>
+        <translation>Erreur : expression trop longue (> 32 767)</translation>
+    </message>
+    <message>
         <location line="+2"/>
         <source>Error</source>
         <extracomment>Shown in the result field for an arithmetic failure such as a division by zero.</extracomment>

@@ -53,6 +53,7 @@ QString frmEval::ShownErrorText(EvalErrorCode code) {
     //: Shown in the result field when a sign or a bracket stands where it cannot.
     case EvalErrorCode::ErrSignOrBracket: return tr("Error: sign or bracket placement");
     case EvalErrorCode::ErrBracket: return tr("Error: bracket placement");
+    case EvalErrorCode::ErrTooLong: return tr("Error: expression over 32,767 characters");
     //: Shown in the result field for an arithmetic failure such as a division by zero.
     default: return tr("Error");
     }

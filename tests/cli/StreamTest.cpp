@@ -130,7 +130,7 @@ TEST_F(Stream, KeepsTheMemoryForAHugeLineBelowItsSize) {
         std::string answer;
         std::vector<std::string> arguments;
     };
-    const std::string tooLong = "Error: expression too long (more than 32,767 characters)\n";
+    const std::string tooLong = "Error: expression over 32,767 characters\n";
     const std::vector<HugeLine> lines = {
         {" ", "1+1\r\n", "2\n", {}},                                  // blanks go before the length counts
         {"1+", "1\n", tooLong, {}},                                    // too long to evaluate

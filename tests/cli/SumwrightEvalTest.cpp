@@ -137,7 +137,7 @@ TEST_F(SumwrightEval, SaysWhenALineIsTooLongToEvaluate) {
         std::string shown;
     } rows[] = {
         {32767, "0.111111111111111"},
-        {32768, "Error: expression too long (more than 32,767 characters)"},
+        {32768, "Error: expression over 32,767 characters"},
     };
     for (const auto& row : rows) {
         const Outcome r = Run({}, "0." + QByteArray(row.length - 2, '1') + "\n");
@@ -148,7 +148,7 @@ TEST_F(SumwrightEval, SaysWhenALineIsTooLongToEvaluate) {
 TEST_F(SumwrightEval, GivesOneLineForEachInputLineWhateverItsEnd) {
     const Outcome r = Run({}, "1+1\r\n\r\n2*3\n\n" + QByteArray(40000, '1') + "\n" + "7/2");
     EXPECT_EQ(r.out, "2\nError: wrong syntax\n6\nError: wrong syntax\n"
-                     "Error: expression too long (more than 32,767 characters)\n3.5\n");
+                     "Error: expression over 32,767 characters\n3.5\n");
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(Run({}, "").out, "");
     EXPECT_EQ(Run({}, "5").out, "5\n");

@@ -105,7 +105,7 @@ TEST(DeepText, TextsLongerThanTheLimitSayTheyAreTooLong) {
         EvalErrorCode code;
     } rows[] = {
         {sw::kMaxExpressionLength, "0.111111111111111", EvalErrorCode::None},
-        {sw::kMaxExpressionLength + 1, "Error: expression too long (more than 32,767 characters)",
+        {sw::kMaxExpressionLength + 1, "Error: expression over 32,767 characters",
          EvalErrorCode::ErrTooLong},
     };
     for (const auto& row : rows) {

@@ -174,7 +174,7 @@ private slots:
         CheckWindow(window);
         auto* result = window.findChild<QLineEdit*>(QStringLiteral("Text2"));
         QVERIFY(result);
-        for (int code : {1, 2, 4, 8, 16}) CheckField(*result, sw::frmEval::ShownErrorText(sw::EvalErrorCode(code)));
+        for (int code : {1, 2, 4, 8, 16, 32}) CheckField(*result, sw::frmEval::ShownErrorText(sw::EvalErrorCode(code)));
         Report();
     }
 

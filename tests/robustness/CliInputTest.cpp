@@ -96,7 +96,7 @@ struct Line {
 
 const std::string kSyntax = "Error: wrong syntax";
 const std::string kSignOrBracket = "Error: sign or bracket placement";
-const std::string kTooLong = "Error: expression too long (more than 32,767 characters)";
+const std::string kTooLong = "Error: expression over 32,767 characters";
 
 // Invalid UTF-8 reads as U+FFFD, which starts a name like any other non-digit; a name with
 // no "(" stays the rest of its factor (one code unit: a misplaced operator, more: syntax).

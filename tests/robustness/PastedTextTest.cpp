@@ -62,7 +62,7 @@ void AddAwkwardTexts() {
 
     // Beyond 32,767 characters the engine says the text is too long; the field must hand on
     // the whole text.
-    const QString tooLong = QStringLiteral("Error: expression too long (more than 32,767 characters)");
+    const QString tooLong = QStringLiteral("Error: expression over 32,767 characters");
     QTest::newRow("1 MB of 1+") << QStringLiteral("1+").repeated(kMegabyte / 2) << tooLong;
     QTest::newRow("1 MB digit run") << QStringLiteral("7").repeated(kMegabyte) << tooLong;
     QTest::newRow("zeros whose first 32,767 read 0") << QStringLiteral("0").repeated(40000) + u'5' << tooLong;
