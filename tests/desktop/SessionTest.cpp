@@ -14,6 +14,8 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPointer>
 #include <QProcessEnvironment>
 #include <QPushButton>
@@ -21,6 +23,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
 
 namespace {
 
@@ -82,6 +88,31 @@ QProcessEnvironment ReadEnvironment(const QString& path) {
     return environment;
 }
 
+// The names of the atoms an X11 window property holds, or none.
+QStringList AtomNames(xcb_window_t window, const char* property) {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = x11->connection();
+    const auto intern = xcb_intern_atom(connection, 1, static_cast<uint16_t>(qstrlen(property)), property);
+    xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(connection, intern, nullptr);
+    QStringList names;
+    if (!atom) return names;
+    const auto cookie = xcb_get_property(connection, 0, window, atom->atom, XCB_ATOM_ATOM, 0, 64);
+    std::free(atom);
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, nullptr);
+    if (!reply) return names;
+    const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
+    const int count = xcb_get_property_value_length(reply) / int(sizeof(xcb_atom_t));
+    for (int i = 0; i < count; ++i) {
+        xcb_get_atom_name_reply_t* name =
+            xcb_get_atom_name_reply(connection, xcb_get_atom_name(connection, atoms[i]), nullptr);
+        if (!name) continue;
+        names << QString::fromLatin1(xcb_get_atom_name_name(name), xcb_get_atom_name_name_length(name));
+        std::free(name);
+    }
+    std::free(reply);
+    return names;
+}
+
 } // namespace
 
 class SessionTest : public QObject {
@@ -126,6 +157,77 @@ private slots:
         window->close();
         QTRY_VERIFY(!window->isVisible());
         delete window;
+    }
+
+    // What a user does first, on every platform: type an expression, switch to radians,
+    // assign a variable and use it, all through the real widgets.
+    void typesTogglesRadAndAssignsAVariable() {
+        sw::frmEval window;
+        window.Start();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto* text1 = window.findChild<QLineEdit*>(QStringLiteral("Text1"));
+        auto* text2 = window.findChild<QLineEdit*>(QStringLiteral("Text2"));
+        const auto evaluate = [&](const char* expression) {
+            text1->selectAll();
+            QTest::keyClicks(text1, expression);
+            QTest::keyClick(text1, Qt::Key_Return);
+            return text2->text();
+        };
+        QCOMPARE(evaluate("6*7"), QStringLiteral("42"));
+        QCOMPARE(evaluate("sin(90)"), QStringLiteral("1"));
+        QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("optRadians")), Qt::LeftButton);
+        QCOMPARE(evaluate("sin(90)"), QStringLiteral("0.893996663600558"));
+
+        QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("btnVariables")), Qt::LeftButton);
+        QPointer<sw::frmVariables> variables = window.VariablesWindow();
+        QVERIFY(variables);
+        QVERIFY(QTest::qWaitForWindowExposed(variables));
+        auto* list = variables->findChild<QListWidget*>(QStringLiteral("lstVariables"));
+        QListWidgetItem* a = list->findItems(QStringLiteral("a"), Qt::MatchExactly).first();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(a).center());
+        auto* value = variables->findChild<QLineEdit*>(QStringLiteral("txtVariable"));
+        QCOMPARE(variables->focusWidget(), value);
+        QTest::keyClicks(value, "1/4");
+        QTest::keyClick(value, Qt::Key_Return);
+        QCOMPARE(value->text(), QStringLiteral("0.25"));
+        QTest::keyClick(value, Qt::Key_Escape);
+        QTRY_VERIFY(!variables);
+        QCOMPARE(evaluate("a*8"), QStringLiteral("2"));
+    }
+
+    // Under a window manager the tool windows sit below the main window with only a close
+    // box, out of the taskbar and the pager, above other windows, with their full titles.
+    void toolWindowsOfferOnlyCloseAndStayOutOfTheTaskbar() {
+        if (qEnvironmentVariableIsEmpty("SW_WINDOW_MANAGER")) QSKIP("no window manager in this session");
+        sw::frmEval window;
+        window.Start();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        for (const char* button : {"btnVariables", "btnFunctions"}) {
+            QTest::mouseClick(window.findChild<QPushButton*>(QString::fromLatin1(button)), Qt::LeftButton);
+            QWidget* tool = button == QByteArray("btnVariables") ? static_cast<QWidget*>(window.VariablesWindow())
+                                                                  : static_cast<QWidget*>(window.FunctionsWindow());
+            QVERIFY(tool);
+            QVERIFY(QTest::qWaitForWindowExposed(tool));
+            const auto id = static_cast<xcb_window_t>(tool->winId());
+            QTRY_VERIFY(!AtomNames(id, "_NET_WM_ALLOWED_ACTIONS").isEmpty());
+            const QStringList actions = AtomNames(id, "_NET_WM_ALLOWED_ACTIONS");
+            for (const char* allowed : {"_NET_WM_ACTION_CLOSE", "_NET_WM_ACTION_MOVE"})
+                QVERIFY2(actions.contains(QLatin1String(allowed)), qPrintable(actions.join(u' ')));
+            for (const char* offered : {"_NET_WM_ACTION_MINIMIZE", "_NET_WM_ACTION_MAXIMIZE_HORZ",
+                                        "_NET_WM_ACTION_MAXIMIZE_VERT", "_NET_WM_ACTION_RESIZE",
+                                        "_NET_WM_ACTION_FULLSCREEN"})
+                QVERIFY2(!actions.contains(QLatin1String(offered)), qPrintable(actions.join(u' ')));
+            const QStringList states = AtomNames(id, "_NET_WM_STATE");
+            for (const char* state : {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER", "_NET_WM_STATE_ABOVE"})
+                QVERIFY2(states.contains(QLatin1String(state)), qPrintable(states.join(u' ')));
+            QCOMPARE(tool->windowHandle()->title(), tool->windowTitle());
+            // Placed by its outer frame, right below the main window's.
+            QTRY_COMPARE(tool->frameGeometry().top(), window.frameGeometry().bottom() + 1);
+            QCOMPARE(tool->frameGeometry().left(), window.frameGeometry().left());
+        }
+        // The main window keeps its minimize box.
+        QVERIFY(AtomNames(static_cast<xcb_window_t>(window.winId()), "_NET_WM_ALLOWED_ACTIONS")
+                    .contains(QStringLiteral("_NET_WM_ACTION_MINIMIZE")));
     }
 
     // The About box's System Info button and its mail link start other programs; they get

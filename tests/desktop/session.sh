@@ -7,8 +7,10 @@
 # session.sh MODE TEST: runs the session test program TEST on a display server of its own,
 # with a private XDG_RUNTIME_DIR:
 #   xwayland  weston's headless backend with Xwayland; the program picks XWayland itself
-#   wayland   weston's headless backend, QT_QPA_PLATFORM=wayland
-#   x11       Xvfb, with WAYLAND_DISPLAY set as in a Wayland session; the program picks xcb
+#   wayland   weston in a window of its own Xvfb, so that it has a seat with a keyboard and a
+#             pointer as on a desktop, QT_QPA_PLATFORM=wayland
+#   x11       Xvfb with openbox, with WAYLAND_DISPLAY set as in a Wayland session; the program
+#             picks xcb
 # Exits 77 (the test counts as skipped) when the server cannot start here.
 set -euo pipefail
 mode=$1
@@ -17,11 +19,13 @@ test=$2
 runtime=$(mktemp -d "${TMPDIR:-/tmp}/sumwright-session.XXXXXX")
 chmod 700 "$runtime"
 server=""
+manager=""
+xserver=""
 cleanup() {
-    if [ -n "$server" ]; then
-        kill "$server" 2>/dev/null || true
-        wait "$server" 2>/dev/null || true
-    fi
+    for pid in $manager $server $xserver; do
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
     rm -rf "$runtime"
 }
 trap cleanup EXIT
@@ -39,6 +43,17 @@ wait_for() {
     return 1
 }
 
+# Starts Xvfb on a display it picks itself and sets DISPLAY; its process is $server.
+start_xvfb() {
+    command -v Xvfb >/dev/null || skip "Xvfb is not installed"
+    exec 3>"$runtime/display"
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$runtime/xvfb.log" 2>&1 &
+    server=$!
+    wait_for test -s "$runtime/display" || skip "Xvfb could not start: $(tail -n 3 "$runtime/xvfb.log" | tr '\n' ' ')"
+    DISPLAY=:$(head -n 1 "$runtime/display")
+    export DISPLAY
+}
+
 export XDG_RUNTIME_DIR=$runtime
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
 
@@ -46,14 +61,20 @@ case $mode in
 xwayland | wayland)
     command -v weston >/dev/null || skip "weston is not installed"
     log=$runtime/weston.log
-    args=(--backend=headless-backend.so --socket=wayland-sw --no-config --idle-time=0
-        --width=1280 --height=1024 --log="$log")
+    args=(--socket=wayland-sw --no-config --idle-time=0 --width=1280 --height=1024 --log="$log")
     if [ "$mode" = xwayland ]; then
         command -v Xwayland >/dev/null || skip "Xwayland is not installed"
-        args+=(--xwayland)
+        args+=(--backend=headless-backend.so --xwayland)
+    else
+        # Typing needs a seat with a keyboard, which the headless backend has not.
+        start_xvfb
+        xserver=$server
+        args+=(--backend=x11-backend.so --use-pixman)
     fi
     weston "${args[@]}" >"$runtime/weston.out" 2>&1 &
     server=$!
+    # The program sees only the Wayland display.
+    unset DISPLAY
     wait_for test -S "$runtime/wayland-sw" ||
         skip "weston could not start: $(cat "$log" "$runtime/weston.out" 2>/dev/null | tail -n 3 | tr '\n' ' ')"
     export WAYLAND_DISPLAY=wayland-sw
@@ -67,14 +88,16 @@ xwayland | wayland)
     fi
     ;;
 x11)
-    command -v Xvfb >/dev/null || skip "Xvfb is not installed"
-    exec 3>"$runtime/display"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$runtime/xvfb.log" 2>&1 &
-    server=$!
-    wait_for test -s "$runtime/display" || skip "Xvfb could not start: $(tail -n 3 "$runtime/xvfb.log" | tr '\n' ' ')"
-    DISPLAY=:$(head -n 1 "$runtime/display")
+    start_xvfb
+    # The window manager with its default settings, none of the user's; it says when it has
+    # taken over the screen.
+    command -v openbox >/dev/null || skip "openbox is not installed"
+    XDG_CONFIG_HOME=$runtime/config openbox --sm-disable --startup "touch $runtime/managed" \
+        >"$runtime/openbox.log" 2>&1 &
+    manager=$!
+    wait_for test -e "$runtime/managed" || skip "openbox could not start: $(tail -n 3 "$runtime/openbox.log" | tr '\n' ' ')"
     # Only the name matters: a program that picks xcb never connects to it.
-    export DISPLAY WAYLAND_DISPLAY=wayland-sw SW_EXPECT_PLATFORM=xcb
+    export WAYLAND_DISPLAY=wayland-sw SW_EXPECT_PLATFORM=xcb SW_WINDOW_MANAGER=openbox
     ;;
 *)
     echo "session.sh: unknown mode $mode" >&2

@@ -4,6 +4,8 @@
 
 #include "windows/common/ToolWindows.h"
 
+#include "windows/common/WindowManagerStates.h"
+
 #include <QScreen>
 #include <QWidget>
 
@@ -47,11 +49,13 @@ void ShowToolWindowBeside(const QWidget& owner, QWidget& tool) {
     // frameGeometry is the outer rectangle, title bar and borders included; move()
     // places the tool window's outer frame as well.
     const QRect outer = owner.frameGeometry();
-    QSize toolFrame = tool.frameGeometry().size();
+    const bool first = !tool.isVisible();
     // Before its first showing a window has no frame yet: take the main window's borders,
     // whose title bar is at least as tall as a tool window's.
-    if (!tool.isVisible()) toolFrame = tool.size() + (outer.size() - owner.size());
+    const QSize toolFrame = first ? tool.size() + (outer.size() - owner.size()) : tool.frameGeometry().size();
     tool.move(ToolWindowPlace(outer, toolFrame, owner.screen()->availableGeometry()));
+    // After the move: a window made before it would take the place for its client area.
+    if (first) SetToolWindowHints(tool);
     tool.show();
     tool.raise();
     // Shown like any non-modal window, so its list has the keyboard; staying on top
