@@ -30,6 +30,11 @@
 
 namespace {
 
+// How long a window may take to appear or go and a started program to write its file. A
+// display server on a machine busy with builds and other tests takes seconds where an idle
+// one takes a fraction of one; only a window that never comes runs into this.
+constexpr int kPatienceMs = 60000;
+
 QStringList startupWarnings;
 QtMessageHandler previousHandler = nullptr;
 
@@ -55,7 +60,8 @@ QStringList Changes(const QProcessEnvironment& before, const QProcessEnvironment
 void WithAboutBox(sw::frmEval& window, const std::function<void(sw::frmAbout&)>& inside) {
     bool ran = false;
     QTimer::singleShot(0, &window, [&] {
-        (void)QTest::qWaitFor([] { return qobject_cast<sw::frmAbout*>(QApplication::activeModalWidget()) != nullptr; });
+        (void)QTest::qWaitFor([] { return qobject_cast<sw::frmAbout*>(QApplication::activeModalWidget()) != nullptr; },
+                              kPatienceMs);
         auto* about = qobject_cast<sw::frmAbout*>(QApplication::activeModalWidget());
         if (!about) return;
         ran = true;
@@ -63,7 +69,7 @@ void WithAboutBox(sw::frmEval& window, const std::function<void(sw::frmAbout&)>&
         about->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
     });
     QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("btnAbout")), Qt::LeftButton);
-    QVERIFY2(ran, "the About box did not open");
+    QVERIFY2(ran, "the About box did not open within 60 s");
 }
 
 // A program on PATH under `name` that writes its environment to `name`.env beside itself.
@@ -134,28 +140,30 @@ private slots:
     void mainAndToolWindowsOpenAndClose() {
         QPointer<sw::frmEval> window = new sw::frmEval;
         window->Start();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY2(QTest::qWaitForWindowExposed(window, kPatienceMs), "the main window was not shown within 60 s");
 
         QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("btnVariables")), Qt::LeftButton);
         QPointer<QWidget> variables = window->VariablesWindow();
         QVERIFY(variables);
-        QVERIFY(QTest::qWaitForWindowExposed(variables));
+        QVERIFY2(QTest::qWaitForWindowExposed(variables, kPatienceMs),
+                 "the Variables window was not shown within 60 s");
         variables->close();
-        QTRY_VERIFY(!variables || !variables->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!variables || !variables->isVisible(), kPatienceMs);
 
         QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("btnFunctions")), Qt::LeftButton);
         QPointer<QWidget> functions = window->FunctionsWindow();
         QVERIFY(functions);
-        QVERIFY(QTest::qWaitForWindowExposed(functions));
+        QVERIFY2(QTest::qWaitForWindowExposed(functions, kPatienceMs), "the catalogue was not shown within 60 s");
         functions->close();
-        QTRY_VERIFY(!functions || !functions->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!functions || !functions->isVisible(), kPatienceMs);
 
         bool aboutShown = false;
-        WithAboutBox(*window, [&](sw::frmAbout& about) { aboutShown = QTest::qWaitForWindowExposed(&about); });
-        QVERIFY(aboutShown);
+        WithAboutBox(*window,
+                     [&](sw::frmAbout& about) { aboutShown = QTest::qWaitForWindowExposed(&about, kPatienceMs); });
+        QVERIFY2(aboutShown, "the About box was not shown within 60 s");
 
         window->close();
-        QTRY_VERIFY(!window->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!window->isVisible(), kPatienceMs);
         delete window;
     }
 
@@ -164,7 +172,7 @@ private slots:
     void typesTogglesRadAndAssignsAVariable() {
         sw::frmEval window;
         window.Start();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY2(QTest::qWaitForWindowExposed(&window, kPatienceMs), "the main window was not shown within 60 s");
         auto* text1 = window.findChild<QLineEdit*>(QStringLiteral("Text1"));
         auto* text2 = window.findChild<QLineEdit*>(QStringLiteral("Text2"));
         const auto evaluate = [&](const char* expression) {
@@ -181,7 +189,8 @@ private slots:
         QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("btnVariables")), Qt::LeftButton);
         QPointer<sw::frmVariables> variables = window.VariablesWindow();
         QVERIFY(variables);
-        QVERIFY(QTest::qWaitForWindowExposed(variables));
+        QVERIFY2(QTest::qWaitForWindowExposed(variables, kPatienceMs),
+                 "the Variables window was not shown within 60 s");
         auto* list = variables->findChild<QListWidget*>(QStringLiteral("lstVariables"));
         QListWidgetItem* a = list->findItems(QStringLiteral("a"), Qt::MatchExactly).first();
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(a).center());
@@ -191,7 +200,7 @@ private slots:
         QTest::keyClick(value, Qt::Key_Return);
         QCOMPARE(value->text(), QStringLiteral("0.25"));
         QTest::keyClick(value, Qt::Key_Escape);
-        QTRY_VERIFY(!variables);
+        QTRY_VERIFY_WITH_TIMEOUT(!variables, kPatienceMs);
         QCOMPARE(evaluate("a*8"), QStringLiteral("2"));
     }
 
@@ -201,15 +210,16 @@ private slots:
         if (qEnvironmentVariableIsEmpty("SW_WINDOW_MANAGER")) QSKIP("no window manager in this session");
         sw::frmEval window;
         window.Start();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY2(QTest::qWaitForWindowExposed(&window, kPatienceMs), "the main window was not shown within 60 s");
         for (const char* button : {"btnVariables", "btnFunctions"}) {
             QTest::mouseClick(window.findChild<QPushButton*>(QString::fromLatin1(button)), Qt::LeftButton);
             QWidget* tool = button == QByteArray("btnVariables") ? static_cast<QWidget*>(window.VariablesWindow())
                                                                   : static_cast<QWidget*>(window.FunctionsWindow());
             QVERIFY(tool);
-            QVERIFY(QTest::qWaitForWindowExposed(tool));
+            QVERIFY2(QTest::qWaitForWindowExposed(tool, kPatienceMs),
+                     qPrintable(QStringLiteral("the window of %1 was not shown within 60 s").arg(button)));
             const auto id = static_cast<xcb_window_t>(tool->winId());
-            QTRY_VERIFY(!AtomNames(id, "_NET_WM_ALLOWED_ACTIONS").isEmpty());
+            QTRY_VERIFY_WITH_TIMEOUT(!AtomNames(id, "_NET_WM_ALLOWED_ACTIONS").isEmpty(), kPatienceMs);
             const QStringList actions = AtomNames(id, "_NET_WM_ALLOWED_ACTIONS");
             for (const char* allowed : {"_NET_WM_ACTION_CLOSE", "_NET_WM_ACTION_MOVE"})
                 QVERIFY2(actions.contains(QLatin1String(allowed)), qPrintable(actions.join(u' ')));
@@ -222,7 +232,7 @@ private slots:
                 QVERIFY2(states.contains(QLatin1String(state)), qPrintable(states.join(u' ')));
             QCOMPARE(tool->windowHandle()->title(), tool->windowTitle());
             // Placed by its outer frame, right below the main window's.
-            QTRY_COMPARE(tool->frameGeometry().top(), window.frameGeometry().bottom() + 1);
+            QTRY_COMPARE_WITH_TIMEOUT(tool->frameGeometry().top(), window.frameGeometry().bottom() + 1, kPatienceMs);
             QCOMPARE(tool->frameGeometry().left(), window.frameGeometry().left());
         }
         // The main window keeps its minimize box.
@@ -242,17 +252,18 @@ private slots:
 
         sw::frmEval window;
         window.Start();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY2(QTest::qWaitForWindowExposed(&window, kPatienceMs), "the main window was not shown within 60 s");
         WithAboutBox(window, [&](sw::frmAbout& about) {
             about.findChild<QPushButton*>(QStringLiteral("cmdSysInfo"))->click();
             QTest::mouseClick(about.findChild<QWidget*>(QStringLiteral("lblEmail")), Qt::LeftButton);
             // Checked below, file by file.
-            (void)QTest::qWaitFor([&] { return QFile::exists(toolEnv) && QFile::exists(mailEnv); }, 10000);
+            (void)QTest::qWaitFor([&] { return QFile::exists(toolEnv) && QFile::exists(mailEnv); }, kPatienceMs);
         });
         qputenv("PATH", path);
 
         for (const QString& file : {toolEnv, mailEnv}) {
-            QVERIFY2(QFile::exists(file), qPrintable(file + QStringLiteral(" was not written: the program did not start")));
+            QVERIFY2(QFile::exists(file),
+                     qPrintable(file + QStringLiteral(" was not written within 60 s: the program did not start")));
             const QProcessEnvironment child = ReadEnvironment(file);
             for (const QString& name : {QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("DISPLAY"),
                                         QStringLiteral("WAYLAND_DISPLAY")}) {

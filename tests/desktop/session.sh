@@ -33,23 +33,36 @@ skip() {
     echo "SKIPPED: $*"
     exit 77
 }
-# Waits up to 10 s for the command to succeed while the server runs.
+# Waits for the command to succeed while the server (and the window manager, once started)
+# runs. Returns 1 when one of them has ended (it cannot run here) and 2 when a minute has
+# passed, which a machine busy with builds and other tests does not need.
 wait_for() {
-    for _ in $(seq 200); do
-        "$@" && return 0
+    local deadline=$((SECONDS + 60))
+    until "$@"; do
         kill -0 "$server" 2>/dev/null || return 1
+        [ -z "$manager" ] || kill -0 "$manager" 2>/dev/null || return 1
+        [ "$SECONDS" -lt "$deadline" ] || return 2
         sleep 0.05
     done
-    return 1
+}
+# not_ready STATUS WHAT DETAILS: after a failed wait_for, skips when the server has ended
+# and fails when it runs without getting ready.
+not_ready() {
+    [ "$1" -eq 1 ] && skip "$2: $3"
+    echo "FAILED waiting for the server: $2 within 60 s while it runs: $3"
+    exit 1
 }
 
 # Starts Xvfb on a display it picks itself and sets DISPLAY; its process is $server.
 start_xvfb() {
     command -v Xvfb >/dev/null || skip "Xvfb is not installed"
     exec 3>"$runtime/display"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$runtime/xvfb.log" 2>&1 &
+    # -noreset: a server that resets when its last client leaves refuses the connections
+    # made during the reset, which on a busy machine lasts long enough to catch the next one's.
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset >"$runtime/xvfb.log" 2>&1 &
     server=$!
-    wait_for test -s "$runtime/display" || skip "Xvfb could not start: $(tail -n 3 "$runtime/xvfb.log" | tr '\n' ' ')"
+    wait_for test -s "$runtime/display" ||
+        not_ready $? "Xvfb did not report its display" "$(tail -n 3 "$runtime/xvfb.log" | tr '\n' ' ')"
     DISPLAY=:$(head -n 1 "$runtime/display")
     export DISPLAY
 }
@@ -76,11 +89,11 @@ xwayland | wayland)
     # The program sees only the Wayland display.
     unset DISPLAY
     wait_for test -S "$runtime/wayland-sw" ||
-        skip "weston could not start: $(cat "$log" "$runtime/weston.out" 2>/dev/null | tail -n 3 | tr '\n' ' ')"
+        not_ready $? "weston did not start" "$(cat "$log" "$runtime/weston.out" 2>/dev/null | tail -n 3 | tr '\n' ' ')"
     export WAYLAND_DISPLAY=wayland-sw
     if [ "$mode" = xwayland ]; then
         wait_for grep -q "xserver listening on display" "$log" ||
-            skip "weston started without Xwayland: $(tail -n 3 "$log" | tr '\n' ' ')"
+            not_ready $? "weston did not start Xwayland" "$(tail -n 3 "$log" | tr '\n' ' ')"
         DISPLAY=$(grep -o "xserver listening on display :[0-9]*" "$log" | head -n 1 | grep -o ":[0-9]*")
         export DISPLAY SW_EXPECT_PLATFORM=xcb
     else
@@ -95,7 +108,8 @@ x11)
     XDG_CONFIG_HOME=$runtime/config openbox --sm-disable --startup "touch $runtime/managed" \
         >"$runtime/openbox.log" 2>&1 &
     manager=$!
-    wait_for test -e "$runtime/managed" || skip "openbox could not start: $(tail -n 3 "$runtime/openbox.log" | tr '\n' ' ')"
+    wait_for test -e "$runtime/managed" ||
+        not_ready $? "openbox did not take over the screen" "$(tail -n 3 "$runtime/openbox.log" | tr '\n' ' ')"
     # Only the name matters: a program that picks xcb never connects to it.
     export WAYLAND_DISPLAY=wayland-sw SW_EXPECT_PLATFORM=xcb SW_WINDOW_MANAGER=openbox
     ;;
