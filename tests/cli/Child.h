@@ -9,6 +9,8 @@
 // the test instead of stopping the suite.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -103,11 +105,27 @@ inline bool ReadUntil(int fd, std::string_view wanted, std::string& seen, std::c
     return true;
 }
 
-// Everything fd gives until its end (or the deadline).
-inline std::string ReadAll(int fd) {
+// Everything fd gives until its end; an end that has not come by the deadline fails the test.
+inline std::string ReadAll(int fd, std::chrono::milliseconds deadline = kDeadline) {
     std::string seen;
-    ReadUntil(fd, std::string_view("\0never\0", 7), seen);
-    return seen;
+    const auto end = std::chrono::steady_clock::now() + deadline;
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+        pollfd p{.fd = fd, .events = POLLIN, .revents = 0};
+        const int ready = left.count() > 0 ? ::poll(&p, 1, static_cast<int>(left.count())) : 0;
+        if (ready < 0 && errno == EINTR) continue;
+        if (ready < 0) return seen;
+        if (ready == 0) {
+            ADD_FAILURE() << "the output did not end within " << deadline.count() << " ms; it gave " << seen.size()
+                          << " bytes, ending in:\n"
+                          << seen.substr(seen.size() - std::min<std::size_t>(seen.size(), 200));
+            return seen;
+        }
+        char buffer[4096];
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n <= 0) return seen;
+        seen.append(buffer, static_cast<std::size_t>(n));
+    }
 }
 
 } // namespace sw::test
