@@ -4,6 +4,7 @@
 
 #include "cli/Interactive.h"
 
+#include "cli/Messages.h"
 #include "engine/Chars.h"
 #include "engine/FunctionNames.h"
 #include "engine/NumberToText.h"
@@ -142,7 +143,7 @@ std::string_view Trimmed(std::string_view text) {
 void ListVariables(SessionBackend& calculator) {
     const UserVariables* variables = calculator.Variables();
     if (!variables) {
-        Write("The variables are not read with --rewrite.\n");
+        Write(Translated("sumwright-eval", "The variables are not read with --rewrite.\n"));
         return;
     }
     std::vector<std::string> entries;
@@ -173,28 +174,29 @@ void WriteHelp(SessionBackend&);
 // handler answers false to end the session.
 struct Command {
     std::string_view name;
-    std::string_view help;
+    const char* help; // in English; :help shows it translated
     bool (*run)(SessionBackend&);
 };
 constexpr std::array<Command, 5> kCommands = {{
-    {":deg", "angles in degrees", [](SessionBackend& c) { c.SetUnit(AngleUnit::Degrees); return true; }},
-    {":rad", "angles in radians", [](SessionBackend& c) { c.SetUnit(AngleUnit::Radians); return true; }},
-    {":vars", "list the variables a to z (without e) with their values", [](SessionBackend& c) { ListVariables(c); return true; }},
-    {":help", "show this help", [](SessionBackend& c) { WriteHelp(c); return true; }},
-    {":quit", "end the session, as Ctrl+D does", [](SessionBackend&) { return false; }},
+    {":deg", ForTranslation("sumwright-eval", "angles in degrees"), [](SessionBackend& c) { c.SetUnit(AngleUnit::Degrees); return true; }},
+    {":rad", ForTranslation("sumwright-eval", "angles in radians"), [](SessionBackend& c) { c.SetUnit(AngleUnit::Radians); return true; }},
+    {":vars", ForTranslation("sumwright-eval", "list the variables a to z (without e) with their values"), [](SessionBackend& c) { ListVariables(c); return true; }},
+    {":help", ForTranslation("sumwright-eval", "show this help"), [](SessionBackend& c) { WriteHelp(c); return true; }},
+    {":quit", ForTranslation("sumwright-eval", "end the session, as Ctrl+D does"), [](SessionBackend&) { return false; }},
 }};
 
 void WriteHelp(SessionBackend&) {
-    std::string help = "Type an expression and press Enter to see its value or error text.\n";
+    std::string help = Translated("sumwright-eval", "Type an expression and press Enter to see its value or error text.\n");
     for (const Command& command : kCommands) {
         help += "  ";
         help += command.name;
         help.append(8 - command.name.size(), ' ');
-        help += command.help;
+        help += Translated("sumwright-eval", command.help);
         help += '\n';
     }
-    help += "Up and Down walk through the lines typed before, Ctrl+R searches them; Tab\n"
-            "completes the names of functions and constants; Ctrl+C clears the line.\n";
+    help += Translated("sumwright-eval",
+                       "Up and Down walk through the lines typed before, Ctrl+R searches them; Tab\n"
+                       "completes the names of functions and constants; Ctrl+C clears the line.\n");
     Write(help);
 }
 
@@ -202,7 +204,8 @@ void WriteHelp(SessionBackend&) {
 bool RunCommand(std::string_view line, SessionBackend& calculator) {
     for (const Command& command : kCommands)
         if (SameIgnoringAsciiCase(line, command.name)) return command.run(calculator);
-    std::fprintf(stdout, "Unknown command '%.*s'; :help lists the commands.\n", static_cast<int>(line.size()), line.data());
+    //: %1 is the command as typed.
+    Write(Filled(Translated("sumwright-eval", "Unknown command '%1'; :help lists the commands.\n"), line));
     return true;
 }
 
@@ -254,7 +257,8 @@ public:
         stifle_history(kHistoryLines);
         if (path_.empty()) return;
         const int error = read_history(path_.c_str());
-        if (error != 0 && error != ENOENT) Complain("cannot read", error);
+        //: %1 is the history file's name, %2 the system's reason.
+        if (error != 0 && error != ENOENT) Complain(Translated("sumwright-eval", "cannot read the history file %1: %2"), error);
     }
 
     void Add(const std::string& line) {
@@ -267,13 +271,15 @@ public:
         if (fd >= 0) ::close(fd);
         int error = append_history(1, path_.c_str());
         if (error == 0) error = history_truncate_file(path_.c_str(), kHistoryLines);
-        if (error != 0) Complain("cannot write", error);
+        //: %1 is the history file's name, %2 the system's reason.
+        if (error != 0) Complain(Translated("sumwright-eval", "cannot write the history file %1: %2"), error);
     }
 
 private:
-    void Complain(const char* what, int error) {
+    void Complain(const char* sentence, int error) {
         failed_ = true; // said once; the session goes on without it
-        std::fprintf(stderr, "sumwright-eval: %s the history file %s: %s\n", what, path_.c_str(), std::strerror(error));
+        const std::string text = "sumwright-eval: " + Filled(sentence, path_, std::strerror(error)) + "\n";
+        std::fputs(text.c_str(), stderr);
     }
 
     std::string path_;

@@ -8,6 +8,7 @@
 #include "cli/Interactive.h"
 #include "cli/LineReader.h"
 #include "cli/LineText.h"
+#include "cli/Messages.h"
 #include "variables/QtText.h"
 #include "variables/VariableStore.h"
 #include "Version.h"
@@ -80,7 +81,9 @@ private:
         const sw::LoadReport report = sw::LoadVariables(calculator_.Variables(), *store);
         if (!report.storeProblem.isEmpty()) Complain(report.storeProblem);
         if (report.nonNumeric)
-            Complain(report.location + QStringLiteral(": Non-numeric input has been detected in one of the user-defined variables!"));
+            Complain(report.location + QStringLiteral(": ") +
+                     QString::fromUtf8(sw::cli::Translated(
+                         "sumwright-eval", "Non-numeric input has been detected in one of the user-defined variables!")));
     }
 
     bool rewriteOnly_;
@@ -119,7 +122,8 @@ int main(int argc, char** argv) {
     if (!options.usageError.empty()) {
         std::fprintf(stderr, "%s: %s\n", kProgram.data(), options.usageError.c_str());
         Write(stderr, sw::cli::UsageLine());
-        std::fprintf(stderr, "Try '%s --help' for more information.\n", kProgram.data());
+        Write(stderr, sw::cli::Filled(sw::cli::Translated("sumwright-eval", "Try '%1 --help' for more information.\n"),
+                                      kProgram));
         return 2;
     }
     if (options.help) {
@@ -152,8 +156,8 @@ int main(int argc, char** argv) {
     }
 
     // A lost input or output is never reported as success.
-    if (readFailed) Complain(QStringLiteral("cannot read standard input"));
+    if (readFailed) Complain(QString::fromUtf8(sw::cli::Translated("sumwright-eval", "cannot read standard input")));
     const bool writeFailed = std::fflush(stdout) != 0 || std::ferror(stdout) != 0;
-    if (writeFailed) Complain(QStringLiteral("cannot write standard output"));
+    if (writeFailed) Complain(QString::fromUtf8(sw::cli::Translated("sumwright-eval", "cannot write standard output")));
     return allShowedValues && !readFailed && !writeFailed ? 0 : 1;
 }

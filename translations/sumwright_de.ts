@@ -2,6 +2,170 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>sumwright-eval</name>
+    <message>
+        <location filename="../cli/CommandLine.cpp" line="+41"/>
+        <source>unknown option &apos;%1&apos;</source>
+        <extracomment>%1 is the option as typed.</extracomment>
+        <translation>unbekannte Option &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Usage: sumwright-eval [--rad] [--rewrite] [EXPRESSION ...]
+</source>
+        <extracomment>The program&apos;s name and its options stay as they are; EXPRESSION names what the user gives.</extracomment>
+        <translation>Aufruf: sumwright-eval [--rad] [--rewrite] [AUSDRUCK ...]
+</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>angles in radians (the default is degrees)</source>
+        <translation>Winkel im Bogenmaß (sonst in Grad)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>print the text handed to the engine instead of evaluating it</source>
+        <translation>den Text für das Rechenwerk ausgeben, statt ihn auszuwerten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>print this help and exit</source>
+        <translation>diese Hilfe ausgeben und beenden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>print the version and exit</source>
+        <translation>die Version ausgeben und beenden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>take every further argument as an expression</source>
+        <translation>jedes weitere Argument als Ausdruck nehmen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Runs the Sumwright calculator&apos;s Evaluate command on each EXPRESSION, or on each line
+of standard input when no EXPRESSION is given, and prints what the result field
+would show: one line for each expression. At a terminal, with no EXPRESSION, it is
+an interactive calculator with line editing and a history; :help there lists its
+commands.
+</source>
+        <translation>Führt den Befehl Auswerten des Sumwright-Rechners für jeden AUSDRUCK aus, ohne
+AUSDRUCK für jede Zeile der Standardeingabe, und gibt aus, was das Ergebnisfeld
+zeigen würde: eine Zeile für jeden Ausdruck. In einem Terminal ist es ohne
+AUSDRUCK ein interaktiver Rechner mit Zeilenbearbeitung und Verlauf; :help listet
+dort seine Befehle auf.
+</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The user variables a to z (without e) are read from QM_Sumwright.conf in
+$XDG_CONFIG_HOME (default ~/.config) and never written.
+Exit status: 0 when every expression showed a value, 1 when any showed an
+error text or the input or output failed, 2 when the command line was not
+understood.
+</source>
+        <translation>Die Benutzervariablen a bis z (ohne e) werden aus QM_Sumwright.conf in
+$XDG_CONFIG_HOME (sonst ~/.config) gelesen und nie geschrieben.
+Rückgabewert: 0, wenn jeder Ausdruck einen Wert ergab, 1, wenn einer einen
+Fehlertext ergab oder die Ein- oder Ausgabe fehlschlug, 2, wenn die
+Befehlszeile nicht verstanden wurde.
+</translation>
+    </message>
+    <message>
+        <location filename="../cli/Interactive.cpp" line="+146"/>
+        <source>The variables are not read with --rewrite.
+</source>
+        <translation>Mit --rewrite werden die Variablen nicht gelesen.
+</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>angles in degrees</source>
+        <translation>Winkel in Grad</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>angles in radians</source>
+        <translation>Winkel im Bogenmaß</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>list the variables a to z (without e) with their values</source>
+        <translation>die Variablen a bis z (ohne e) mit ihren Werten auflisten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>show this help</source>
+        <translation>diese Hilfe zeigen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>end the session, as Ctrl+D does</source>
+        <translation>die Sitzung beenden, wie Strg+D</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Type an expression and press Enter to see its value or error text.
+</source>
+        <translation>Geben Sie einen Ausdruck ein und drücken Sie die Eingabetaste: Sie sehen seinen
+Wert oder Fehlertext.
+</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Up and Down walk through the lines typed before, Ctrl+R searches them; Tab
+completes the names of functions and constants; Ctrl+C clears the line.
+</source>
+        <translation>Die Pfeiltasten auf und ab blättern durch die zuvor eingegebenen Zeilen, Strg+R
+durchsucht sie; Tab ergänzt die Namen von Funktionen und Konstanten; Strg+C
+leert die Zeile.
+</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Unknown command &apos;%1&apos;; :help lists the commands.
+</source>
+        <extracomment>%1 is the command as typed.</extracomment>
+        <translation>Unbekannter Befehl &apos;%1&apos;; :help listet die Befehle auf.
+</translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>cannot read the history file %1: %2</source>
+        <extracomment>%1 is the history file&apos;s name, %2 the system&apos;s reason.</extracomment>
+        <translation>die Verlaufsdatei %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>cannot write the history file %1: %2</source>
+        <extracomment>%1 is the history file&apos;s name, %2 the system&apos;s reason.</extracomment>
+        <translation>die Verlaufsdatei %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <location filename="../cli/main.cpp" line="+85"/>
+        <source>Non-numeric input has been detected in one of the user-defined variables!</source>
+        <translation>In einer der benutzerdefinierten Variablen wurde ein nicht numerischer Wert gefunden!</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>Try &apos;%1 --help&apos; for more information.
+</source>
+        <translation>„%1 --help“ liefert weitere Informationen.
+</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>cannot read standard input</source>
+        <translation>die Standardeingabe kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>cannot write standard output</source>
+        <translation>die Standardausgabe kann nicht geschrieben werden</translation>
+    </message>
+</context>
+<context>
     <name>sw::MessageBoxes</name>
     <message>
         <location filename="../windows/common/MessageBoxes.cpp" line="+22"/>
@@ -102,7 +266,7 @@
 <context>
     <name>sw::frmEval</name>
     <message>
-        <location filename="../windows/frmEval.cpp" line="+50"/>
+        <location filename="../windows/frmEval.cpp" line="+51"/>
         <source>Error: decimal separator placement</source>
         <extracomment>Shown in the result field when a decimal separator stands where no number can have one.</extracomment>
         <translation>Fehler: Dezimaltrennzeichen falsch gesetzt</translation>
@@ -212,7 +376,7 @@
         <translation>Der auszuwertende Ausdruck; die Eingabetaste wertet ihn aus</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>The value of the expression, or an error text</source>
         <translation>Der Wert des Ausdrucks oder ein Fehlertext</translation>
     </message>
@@ -410,7 +574,7 @@ Es gibt drei gültige Zahlenformate:
         <translation>Eine Dezimalzahl, ein Bruch wie 1/3 oder Exponentialschreibweise; die Eingabetaste weist den Wert zu</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Gives the selected variable the typed value</source>
         <translation>Weist der ausgewählten Variablen den eingegebenen Wert zu</translation>
     </message>

@@ -2,6 +2,169 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>sumwright-eval</name>
+    <message>
+        <location filename="../cli/CommandLine.cpp" line="+41"/>
+        <source>unknown option &apos;%1&apos;</source>
+        <extracomment>%1 is the option as typed.</extracomment>
+        <translation>option inconnue « %1 »</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Usage: sumwright-eval [--rad] [--rewrite] [EXPRESSION ...]
+</source>
+        <extracomment>The program&apos;s name and its options stay as they are; EXPRESSION names what the user gives.</extracomment>
+        <translation>Utilisation : sumwright-eval [--rad] [--rewrite] [EXPRESSION ...]
+</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>angles in radians (the default is degrees)</source>
+        <translation>angles en radians (sinon en degrés)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>print the text handed to the engine instead of evaluating it</source>
+        <translation>afficher le texte transmis au moteur au lieu de le calculer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>print this help and exit</source>
+        <translation>afficher cette aide et quitter</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>print the version and exit</source>
+        <translation>afficher la version et quitter</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>take every further argument as an expression</source>
+        <translation>prendre chaque argument suivant comme une expression</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Runs the Sumwright calculator&apos;s Evaluate command on each EXPRESSION, or on each line
+of standard input when no EXPRESSION is given, and prints what the result field
+would show: one line for each expression. At a terminal, with no EXPRESSION, it is
+an interactive calculator with line editing and a history; :help there lists its
+commands.
+</source>
+        <translation>Exécute la commande Calculer de la calculatrice Sumwright sur chaque EXPRESSION,
+ou sur chaque ligne de l’entrée standard si aucune EXPRESSION n’est donnée, et
+affiche ce que montrerait le champ de résultat : une ligne par expression. Dans
+un terminal, sans EXPRESSION, c’est une calculatrice interactive avec édition de
+ligne et historique ; :help y liste ses commandes.
+</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The user variables a to z (without e) are read from QM_Sumwright.conf in
+$XDG_CONFIG_HOME (default ~/.config) and never written.
+Exit status: 0 when every expression showed a value, 1 when any showed an
+error text or the input or output failed, 2 when the command line was not
+understood.
+</source>
+        <translation>Les variables de l’utilisateur a à z (sans e) sont lues dans QM_Sumwright.conf
+sous $XDG_CONFIG_HOME (sinon ~/.config) et jamais écrites.
+Code de sortie : 0 si chaque expression a donné une valeur, 1 si l’une a donné
+un texte d’erreur ou si l’entrée ou la sortie a échoué, 2 si la ligne de
+commande n’a pas été comprise.
+</translation>
+    </message>
+    <message>
+        <location filename="../cli/Interactive.cpp" line="+146"/>
+        <source>The variables are not read with --rewrite.
+</source>
+        <translation>Les variables ne sont pas lues avec --rewrite.
+</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>angles in degrees</source>
+        <translation>angles en degrés</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>angles in radians</source>
+        <translation>angles en radians</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>list the variables a to z (without e) with their values</source>
+        <translation>lister les variables a à z (sans e) avec leurs valeurs</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>show this help</source>
+        <translation>afficher cette aide</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>end the session, as Ctrl+D does</source>
+        <translation>terminer la session, comme Ctrl+D</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Type an expression and press Enter to see its value or error text.
+</source>
+        <translation>Saisissez une expression et appuyez sur Entrée pour voir sa valeur ou son texte
+d’erreur.
+</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Up and Down walk through the lines typed before, Ctrl+R searches them; Tab
+completes the names of functions and constants; Ctrl+C clears the line.
+</source>
+        <translation>Haut et Bas parcourent les lignes saisies auparavant, Ctrl+R les recherche ; Tab
+complète les noms des fonctions et des constantes ; Ctrl+C efface la ligne.
+</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Unknown command &apos;%1&apos;; :help lists the commands.
+</source>
+        <extracomment>%1 is the command as typed.</extracomment>
+        <translation>Commande inconnue « %1 » ; :help liste les commandes.
+</translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>cannot read the history file %1: %2</source>
+        <extracomment>%1 is the history file&apos;s name, %2 the system&apos;s reason.</extracomment>
+        <translation>impossible de lire le fichier d’historique %1 : %2</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>cannot write the history file %1: %2</source>
+        <extracomment>%1 is the history file&apos;s name, %2 the system&apos;s reason.</extracomment>
+        <translation>impossible d’écrire le fichier d’historique %1 : %2</translation>
+    </message>
+    <message>
+        <location filename="../cli/main.cpp" line="+85"/>
+        <source>Non-numeric input has been detected in one of the user-defined variables!</source>
+        <translation>une valeur non numérique a été trouvée dans l’une des variables de l’utilisateur !</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>Try &apos;%1 --help&apos; for more information.
+</source>
+        <translation>Essayez « %1 --help » pour plus d’informations.
+</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>cannot read standard input</source>
+        <translation>impossible de lire l’entrée standard</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>cannot write standard output</source>
+        <translation>impossible d’écrire la sortie standard</translation>
+    </message>
+</context>
+<context>
     <name>sw::MessageBoxes</name>
     <message>
         <location filename="../windows/common/MessageBoxes.cpp" line="+22"/>
@@ -102,7 +265,7 @@
 <context>
     <name>sw::frmEval</name>
     <message>
-        <location filename="../windows/frmEval.cpp" line="+50"/>
+        <location filename="../windows/frmEval.cpp" line="+51"/>
         <source>Error: decimal separator placement</source>
         <extracomment>Shown in the result field when a decimal separator stands where no number can have one.</extracomment>
         <translation>Erreur : séparateur décimal mal placé</translation>
@@ -126,7 +289,7 @@
     <message>
         <location line="+1"/>
         <source>Error: expression over 32,767 characters</source>
-        <translation>Erreur : expression trop longue (> 32 767)</translation>
+        <translation>Erreur : expression trop longue (&gt; 32 767)</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -212,7 +375,7 @@
         <translation>L’expression à calculer ; Entrée la calcule</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>The value of the expression, or an error text</source>
         <translation>La valeur de l’expression, ou un texte d’erreur</translation>
     </message>
@@ -410,7 +573,7 @@ Il existe trois formats numériques valides&#xa0;:
         <translation>Un nombre décimal, une fraction comme 1/3 ou une notation exponentielle ; Entrée l’affecte</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Gives the selected variable the typed value</source>
         <translation>Donne la valeur saisie à la variable choisie</translation>
     </message>

@@ -48,8 +48,11 @@ private:
 
 // The environment the program sees: only these variables and the sanitizers' options.
 inline std::vector<std::string> ChildEnvironment(const std::filesystem::path& folder, std::vector<std::string> extra = {}) {
-    std::vector<std::string> env{"HOME=" + folder.string(), "XDG_CONFIG_HOME=" + folder.string(), "LC_ALL=C.UTF-8",
+    std::vector<std::string> env{"HOME=" + folder.string(), "XDG_CONFIG_HOME=" + folder.string(),
                                  "INPUTRC=" + (folder / "inputrc").string()};
+    // C.UTF-8 unless extra names a locale of its own.
+    if (std::none_of(extra.begin(), extra.end(), [](const std::string& e) { return e.starts_with("LC_ALL="); }))
+        env.push_back("LC_ALL=C.UTF-8");
     for (const char* inherited : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"})
         if (const char* value = std::getenv(inherited)) env.push_back(std::string(inherited) + "=" + value);
     env.insert(env.end(), extra.begin(), extra.end());

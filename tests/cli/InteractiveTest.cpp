@@ -108,6 +108,19 @@ TEST_F(Terminal, AnswersAtAPromptAndEndsWithStatusZero) {
     EXPECT_EQ(End().status, 0);
 }
 
+// In German the session's own lines and :help are German; the answers are not.
+TEST_F(Terminal, SpeaksTheUsersLanguageButAnswersAsInAnyOther) {
+    Start({"XDG_STATE_HOME=", "LC_ALL=de_DE.UTF-8"});
+    Ask("3^", "Error: wrong syntax");
+    Ask("1/0", "Error");
+    Ask(":nope", "Unbekannter Befehl ':nope'; :help listet die Befehle auf.");
+    Type(":help\r");
+    Expect("  :quit   die Sitzung beenden, wie Strg+D");
+    Expect("deg> ");
+    Type("\x04");
+    EXPECT_EQ(End().status, 0);
+}
+
 TEST_F(Terminal, CtrlCClearsTheLine) {
     Start();
     Type("123");

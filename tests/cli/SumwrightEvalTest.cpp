@@ -43,6 +43,7 @@ protected:
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), config_.path());
         env.insert(QStringLiteral("HOME"), config_.path());
         env.insert(QStringLiteral("LC_ALL"), locale);
+        env.remove(QStringLiteral("LANGUAGE")); // the messages' language is the locale's
         process.setProcessEnvironment(env);
         process.start(QStringLiteral(SUMWRIGHT_EVAL), arguments);
         EXPECT_TRUE(process.waitForStarted());
@@ -186,6 +187,43 @@ TEST_F(SumwrightEval, PrintsUsageAndVersion) {
     const Outcome version = Run({"--version"});
     EXPECT_EQ(version.out, "sumwright-eval " SW_VERSION "\n");
     EXPECT_EQ(version.status, 0);
+}
+
+// The help and the messages on standard error follow the user's language; the answer
+// lines never do, so that scripts read the same texts everywhere. C, POSIX and English
+// show the English texts byte for byte.
+TEST_F(SumwrightEval, SpeaksTheUsersLanguageButAnswersAsInAnyOther) {
+    const std::string englishHelp = Run({"--help"}, {}, "C").out;
+    const std::string englishError = Run({"--bad"}, {}, "C").err;
+    struct Case {
+        const char* locale;
+        const char* usage;       // how the help begins
+        const char* unknownOption;
+    };
+    const Case cases[] = {
+        {"de_DE.UTF-8", "Aufruf: sumwright-eval [--rad] [--rewrite] [AUSDRUCK ...]\n", "unbekannte Option '--bad'"},
+        {"fr_FR.UTF-8", "Utilisation : sumwright-eval [--rad] [--rewrite] [EXPRESSION ...]\n", "option inconnue « --bad »"},
+        {"C", "Usage: sumwright-eval [--rad] [--rewrite] [EXPRESSION ...]\n", "unknown option '--bad'"},
+        {"POSIX", "Usage: ", "unknown option '--bad'"},
+        {"en_US.UTF-8", "Usage: ", "unknown option '--bad'"},
+        {"C.UTF-8", "Usage: ", "unknown option '--bad'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.locale);
+        const QString locale = QString::fromLatin1(c.locale);
+        const Outcome help = Run({"--help"}, {}, locale);
+        EXPECT_EQ(help.out.rfind(c.usage, 0), 0u) << help.out;
+        const Outcome error = Run({"--bad"}, {}, locale);
+        EXPECT_NE(error.err.find(c.unknownOption), std::string::npos) << error.err;
+        if (std::string(c.usage).starts_with("Usage: ")) {
+            EXPECT_EQ(help.out, englishHelp);
+            EXPECT_EQ(error.err, englishError);
+        } else {
+            EXPECT_NE(help.out, englishHelp);
+        }
+        const Outcome answers = Run({"3^", "1/0", "(1", "2"}, {}, locale);
+        EXPECT_EQ(answers.out, "Error: wrong syntax\nError\nError: sign or bracket placement\n2\n");
+    }
 }
 
 TEST_F(SumwrightEval, HelpAndVersionOnAFullDeviceExitWithOne) {

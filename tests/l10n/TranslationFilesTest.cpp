@@ -4,8 +4,8 @@
 
 // Every shipped translation is complete for the sources as they are now: lupdate is run
 // over a copy of each .ts, as a translator would run it, and the copy must then hold no
-// unfinished, vanished or obsolete message and no translation that drops an access key or
-// a placeholder of its source text.
+// unfinished, vanished or obsolete message and no translation that drops an access key, a
+// placeholder or the line end of its source text.
 
 #include <gtest/gtest.h>
 
@@ -108,7 +108,8 @@ TEST(TranslationFiles, EveryMessageIsTranslatedForTheCurrentSources) {
         QProcess lupdate;
         lupdate.setProcessChannelMode(QProcess::MergedChannels);
         lupdate.start(QStringLiteral(SW_LUPDATE),
-                      {QStringLiteral("-I"), QStringLiteral(SW_SOURCE_ROOT), QStringLiteral("@" SW_SOURCE_LIST),
+                      {QStringLiteral("-I"), QStringLiteral(SW_SOURCE_ROOT), QStringLiteral("-tr-function-alias"),
+                       QStringLiteral(SW_LUPDATE_ALIASES), QStringLiteral("@" SW_SOURCE_LIST),
                        QStringLiteral("-ts"), copy});
         ASSERT_TRUE(lupdate.waitForFinished(60000));
         ASSERT_EQ(lupdate.exitCode(), 0) << lupdate.readAll().toStdString();
@@ -122,6 +123,9 @@ TEST(TranslationFiles, EveryMessageIsTranslatedForTheCurrentSources) {
                 EXPECT_FALSE(translation.trimmed().isEmpty()) << Where(message) << " has an empty translation";
                 EXPECT_EQ(AccessKeys(translation), AccessKeys(message.source))
                     << Where(message) << " -> \"" << translation.toStdString() << "\": access keys differ";
+                // A message that ends a line ends it in every language.
+                EXPECT_EQ(translation.endsWith(u'\n'), message.source.endsWith(u'\n'))
+                    << Where(message) << " -> \"" << translation.toStdString() << "\": line ends differ";
                 EXPECT_EQ(Placeholders(translation), Placeholders(message.source))
                     << Where(message) << " -> \"" << translation.toStdString() << "\": placeholders differ";
             }

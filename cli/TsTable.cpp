@@ -1,0 +1,104 @@
+// SPDX-FileCopyrightText: 2026 Sumwright team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// A build tool: writes sumwright-eval's message tables (cli/MessageTables.h) as C++ from
+// the messages of one context in Qt Linguist .ts files, so that the terminal program
+// carries its translations without Qt and without reading a file at start-up.
+// Usage: TsTable CONTEXT OUTPUT.cpp FILE_xx.ts...
+
+#include <QByteArray>
+#include <QFile>
+#include <QFileInfo>
+#include <QXmlStreamReader>
+
+#include <cstdio>
+#include <map>
+#include <string>
+
+namespace {
+
+// A C string literal of the UTF-8 bytes: printable ASCII as it is, the rest in octal.
+std::string Literal(const QString& text) {
+    std::string literal = "\"";
+    for (const char c : text.toUtf8()) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte == '"' || byte == '\\') {
+            literal += '\\';
+            literal += c;
+        } else if (byte >= 0x20 && byte < 0x7f && byte != '?') { // '?' could start a trigraph
+            literal += c;
+        } else {
+            char octal[5];
+            std::snprintf(octal, sizeof octal, "\\%03o", byte);
+            literal += octal;
+        }
+    }
+    return literal + '"';
+}
+
+// The finished translations of context in a .ts file, by source text.
+bool Read(const QString& path, const QString& context, std::map<QByteArray, QString>& pairs) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    QXmlStreamReader xml(&file);
+    QString current, source, translation;
+    bool finished = false;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement()) {
+            const auto name = xml.name();
+            if (name == QStringLiteral("name")) {
+                current = xml.readElementText();
+            } else if (name == QStringLiteral("message")) {
+                source.clear();
+                translation.clear();
+            } else if (name == QStringLiteral("source")) {
+                source = xml.readElementText();
+            } else if (name == QStringLiteral("translation")) {
+                finished = xml.attributes().value(QStringLiteral("type")).isEmpty();
+                translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            }
+        } else if (xml.isEndElement() && xml.name() == QStringLiteral("message")) {
+            if (current == context && finished && !translation.isEmpty()) pairs[source.toUtf8()] = translation;
+        }
+    }
+    if (xml.hasError()) std::fprintf(stderr, "%s: %s\n", qPrintable(path), qPrintable(xml.errorString()));
+    return !xml.hasError();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3) {
+        std::fputs("usage: TsTable CONTEXT OUTPUT.cpp FILE_xx.ts...\n", stderr);
+        return 2;
+    }
+    const QString context = QString::fromUtf8(argv[1]);
+    std::string out = "// Made by TsTable from the .ts files; edit those, not this.\n"
+                      "#include \"cli/MessageTables.h\"\n\nnamespace sw::cli {\nnamespace {\n\n";
+    std::string tables;
+    int count = 0;
+    for (int i = 3; i < argc; ++i) {
+        const QString path = QString::fromLocal8Bit(argv[i]);
+        // sumwright_de.ts is the language "de".
+        const QString language = QFileInfo(path).completeBaseName().section(u'_', 1);
+        std::map<QByteArray, QString> pairs;
+        if (!Read(path, context, pairs)) return 1;
+        std::string name = "k";
+        name += std::to_string(count++);
+        out += "constexpr MessagePair " + name + "[] = {\n";
+        for (const auto& [source, translation] : pairs)
+            out += "    {" + Literal(QString::fromUtf8(source)) + ", " + Literal(translation) + "},\n";
+        if (pairs.empty()) out += "    {\"\", \"\"},\n";
+        out += "};\n\n";
+        tables += "    {" + Literal(language) + ", " + name + ", " + std::to_string(pairs.size()) + "},\n";
+    }
+    out += "} // namespace\n\nconst MessageTable kMessageTables[] = {\n" + tables +
+           (count == 0 ? "    {\"\", nullptr, 0},\n" : "") + "};\nconst std::size_t kMessageTableCount = " +
+           std::to_string(count) + ";\n\n} // namespace sw::cli\n";
+    QFile file(QString::fromLocal8Bit(argv[2]));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return 1;
+    file.write(out.data(), static_cast<qint64>(out.size()));
+    return file.error() == QFile::NoError ? 0 : 1;
+}
