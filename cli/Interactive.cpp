@@ -6,7 +6,7 @@
 
 #include "cli/Messages.h"
 #include "engine/Chars.h"
-#include "engine/FunctionNames.h"
+#include "engine/FunctionRegistry.h"
 #include "engine/NumberToText.h"
 #include "variables/QtText.h"
 
@@ -220,8 +220,8 @@ std::vector<std::string> Completions(std::string_view word) {
     }
     if (word.empty()) return found;
     const bool lower = IsAsciiLower(word[0]);
-    for (const Function& f : FunctionTable()) {
-        if (f.op == FunctionOp::Variable || f.name.size() < 2 || f.name.size() < word.size()) continue;
+    for (const FunctionName& f : FunctionNames()) {
+        if (f.name.size() < 2 || f.name.size() < word.size()) continue;
         std::string name;
         for (char16_t c : f.name) name += static_cast<char>(lower ? AsciiLower(c) : c);
         if (StartsIgnoringAsciiCase(name, word)) found.push_back(std::move(name));

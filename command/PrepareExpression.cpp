@@ -6,11 +6,14 @@
 
 #include "engine/Chars.h"
 #include "engine/EngineTypes.h"
+#include "engine/FunctionRegistry.h"
 #include "engine/RandomGenerator.h"
 
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <span>
+#include <vector>
 
 namespace sw {
 namespace {
@@ -137,10 +140,6 @@ void RewriteExponent(ScanText& t, const ExponentPattern& p) {
     t.Insert(1, replacement);
 }
 
-bool FollowsWeek(const ScanText& t) {
-    return t.Before(4) == u'W' && t.Before(3) == u'E' && t.Before(2) == u'E' && t.Before(1) == u'K';
-}
-
 // The seven characters that delimit a name: the operators and both brackets.
 bool IsDelimiter(char16_t c) {
     return c == u'+' || c == u'-' || c == u'*' || c == u'/' || c == u'^' || c == u')' || c == u'(';
@@ -159,14 +158,51 @@ bool StandsAlone(char16_t previous, char16_t c, char16_t next, bool isFirst, boo
     return isLast || IsDelimiter(next);
 }
 
-void InsertAfterWord(ScanText& t, std::u16string_view word, std::u16string_view argument) {
-    if (t.RunIs(word)) t.Insert(word.size(), argument);
+// The names the function registry completes when they stand bare, by their first letter
+// (A to Z), each letter's in the order of the registry's rows.
+class BareNames {
+public:
+    BareNames() {
+        for (const FunctionRow& row : FunctionRows()) {
+            if (!row.bare.argument.empty()) byLetter_[static_cast<std::size_t>(MainName(row).front() - u'A')].push_back(&row);
+        }
+    }
+    std::span<const FunctionRow* const> StartingWith(char16_t c) const {
+        if (!IsAsciiUpper(c)) return {};
+        return byLetter_[static_cast<std::size_t>(c - u'A')];
+    }
+
+private:
+    std::array<std::vector<const FunctionRow*>, 26> byLetter_;
+};
+
+const BareNames& BareNamesOfTheRegistry() {
+    static const BareNames names;
+    return names;
+}
+
+bool Precedes(const ScanText& t, std::u16string_view text) {
+    for (std::size_t k = 1; k <= text.size(); ++k) {
+        if (t.Before(k) != text[text.size() - k]) return false;
+    }
+    return true;
+}
+
+// Appends the row's bare argument when its name stands at p and the row's tests allow it.
+void CompleteBareName(ScanText& t, const FunctionRow& row) {
+    const std::u16string_view name = MainName(row);
+    const BareName& bare = row.bare;
+    if (!t.RunIs(name)) return;
+    if (bare.notBefore != 0 && t.At(name.size()) == bare.notBefore) return;
+    if (bare.delimited && !t.AtFirst() && !IsDelimiter(t.Before(1))) return;
+    if (!bare.notAfter.empty() && Precedes(t, bare.notAfter)) return;
+    t.Insert(name.size(), bare.argument);
 }
 
 // The steps run at one position, in their order, each on the text the previous left.
 // Only the bracket and point steps change the character at p, so the later steps are
 // picked by that character; steps that cannot match it are skipped.
-void MainScanStep(ScanText& t, long& bars) {
+void MainScanStep(ScanText& t, long& bars, const BareNames& bareNames) {
     char16_t c = t.At(0);
     if (c == u'[') t.Set(c = u'(');
     if (c == u']') t.Set(c = u')');
@@ -180,39 +216,15 @@ void MainScanStep(ScanText& t, long& bars) {
             if (MatchesPattern(t, p.pattern)) RewriteExponent(t, p);
         }
     }
-    switch (c) {
-    case u'T': InsertAfterWord(t, u"TIMER", u"(0)"); break;
-    case u'Y': InsertAfterWord(t, u"YEAR", u"(0)"); break;
-    case u'M':
-        InsertAfterWord(t, u"MONTH", u"(0)");
-        InsertAfterWord(t, u"MINUTE", u"(0)");
-        break;
-    // "DAY" inside "WEEKDAY" is left alone: the weekday already received its "(0)".
-    case u'D':
-        if (!FollowsWeek(t)) InsertAfterWord(t, u"DAY", u"(0)");
-        break;
-    case u'W': InsertAfterWord(t, u"WEEKDAY", u"(0)"); break;
-    case u'H': InsertAfterWord(t, u"HOUR", u"(0)"); break;
-    case u'S': InsertAfterWord(t, u"SECOND", u"(0)"); break;
-    case u'P':
-        InsertAfterWord(t, u"PI", u"(0)");
-        InsertAfterWord(t, u"PHI", u"(0)");
-        break;
-    case u'R':
-        if (t.At(3) != u'N') InsertAfterWord(t, u"RND", u"(1)");
-        break;
-    case u'E':
-        if (t.At(1) != u'X' && (t.AtFirst() || IsDelimiter(t.Before(1)))) t.Insert(1, u"(0)");
-        break;
-    default: break;
-    }
+    for (const FunctionRow* row : bareNames.StartingWith(c)) CompleteBareName(t, *row);
 }
 
 std::u16string MainScan(std::u16string_view text, bool upperCase, long& bars) {
     ScanText t(text, upperCase);
+    const BareNames& bareNames = BareNamesOfTheRegistry();
     const std::size_t last = ScanEnd(t.Length());
     for (std::size_t p = 1; p <= last && !t.AtEnd(); ++p) {
-        MainScanStep(t, bars);
+        MainScanStep(t, bars, bareNames);
         t.Advance();
     }
     return std::move(t).Finish();

@@ -19,7 +19,9 @@ inline constexpr std::size_t kMaxExpressionLength = 32767;
 // hold; the evaluation sets no lower limit and sizes its stack for it.
 inline constexpr int kMaxNestingDepth = static_cast<int>(kMaxExpressionLength / 2);
 
-// The value of Evaluator::Error(). Single codes, never combined.
+// The value of Evaluator::Error(). Single codes, never combined: each write replaces the
+// last, except that ErrDecimalSeparator stays once written. The numbers are those Error()
+// reports and ErrorText() reads, which callers compare and print, so they keep these values.
 enum class EvalErrorCode : std::int32_t {
     None = 0,
     ErrDecimalSeparator = 1, // a second decimal separator in one literal; sticky once written

@@ -46,8 +46,7 @@
 #include "engine/ArithmeticFailure.h"
 #include "engine/CheckedMath.h"
 #include "engine/Chars.h"
-#include "engine/FunctionNames.h"
-#include "engine/Functions.h"
+#include "engine/FunctionRegistry.h"
 #include "engine/NumberToText.h"
 #include "engine/RandomGenerator.h"
 #include "engine/TextToNumber.h"
@@ -423,7 +422,7 @@ double Evaluator::EvalFunction(Text name, Text args) {
     return Guarded([&] {
                double x = 0.0;
                if (!ReadSingleNumber(args, x, scratch_)) x = EvalSum(args);
-               const Function* fn = FindFunction(name);
+               const FunctionName* fn = FindFunction(name);
                const std::optional<double> value =
                    fn ? ApplyFunction(*fn, x, {context_.angleUnit, context_.variables, &context_.clock, &Random()})
                       : std::nullopt;

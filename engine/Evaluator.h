@@ -52,7 +52,12 @@ public:
     // What the last Evaluate without Silent showed; empty before the first.
     const std::u16string& Shown() const { return shown_; }
 
-    // Replaces the first occurrence again and again, searching from the start each time.
+    // Replaces the first occurrence of StrToReplace, then the first in the text that gives,
+    // searching from its start each time, until none is left: an occurrence that a
+    // replacement joins from the text around it is replaced too ("aab", "ab", "b" gives "b").
+    // When StrToInsert holds StrToReplace, which would never end, each occurrence in
+    // SourceText is replaced once, from left to right. An empty StrToReplace, or one equal
+    // to StrToInsert, leaves the text as it is.
     static std::u16string ReplaceText(std::u16string_view SourceText, std::u16string_view StrToReplace,
                                       std::u16string_view StrToInsert);
 

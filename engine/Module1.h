@@ -4,6 +4,8 @@
 
 #pragma once
 
+#include "engine/Constants.h"
+
 #include <cstdint>
 #include <string>
 
@@ -15,8 +17,6 @@ namespace sw {
 // The bases DecToBase writes in: digits 0 to 9, then the letters A to Z.
 inline constexpr std::int16_t kMinBase = 2;
 inline constexpr std::int16_t kMaxBase = 36;
-// The indexes of PhysConst run from 1 to this.
-inline constexpr std::int16_t kPhysConstCount = 41;
 
 // Digits of the whole part of value's magnitude in base (kMinBase..kMaxBase), most
 // significant first, after a "-" for a value of -1 or below; a value that is not finite or
@@ -24,7 +24,8 @@ inline constexpr std::int16_t kPhysConstCount = 41;
 std::u16string DecToBase(double value, std::int16_t base);
 // Product 1 * 2 * ... * floor(value); 1 for values below 1; overflow from 171 on.
 double Factorial(double value);
-// Physical constant 1..kPhysConstCount (SI units); 0 for any other index.
+// The value of physical constant 1..kPhysConstCount of kConstants (Constants.h); 0 for any
+// other index.
 double PhysConst(std::int16_t index);
 
 class RandomGenerator;

@@ -18,7 +18,7 @@ namespace sw {
 
 class SettingsStore;
 
-// The Variables tool window: lists the 25 variables, shows the selected one's value and
+// The Variables tool window: lists the user variables, shows the selected one's value and
 // assigns a typed number, fraction or exponential value to it. Closing it saves all
 // values. The main window places it and keeps it above other windows.
 class frmVariables : public QWidget {

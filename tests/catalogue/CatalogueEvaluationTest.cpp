@@ -41,10 +41,9 @@ TEST(CatalogueEvaluation, EveryFunctionEntryWithAnArgumentIsKnownToTheEngine) {
     }
 }
 
-// The number a value text shows, such as "2.99792458*10^8 m/s" or "3.14159265358979";
-// one entry writes its power of ten without the "^".
+// The number a value text shows, such as "2.99792458*10^8 m/s" or "3.14159265358979".
 double ShownNumber(const QString& valueText) {
-    static const QRegularExpression number(QStringLiteral("^([0-9.]+)(?:\\*10\\^?(-?[0-9]+))?(?: |$)"));
+    static const QRegularExpression number(QStringLiteral("^([0-9.]+)(?:\\*10\\^(-?[0-9]+))?(?: |$)"));
     const QRegularExpressionMatch match = number.match(valueText);
     if (!match.hasMatch()) return -1;
     QString literal = match.captured(1);
@@ -55,7 +54,7 @@ double ShownNumber(const QString& valueText) {
 TEST(CatalogueEvaluation, EveryConstantEntryInsertsATextWorthTheValueItShows) {
     ResultField calc;
     const QStringList entries = sw::ConstantEntries();
-    for (int position = 1; position <= sw::ConstantEntryCount; ++position) {
+    for (int position = 1; position <= entries.size(); ++position) {
         const QString& entry = entries[position - 1];
         const QString text = sw::ConstantInsertText(position, entry);
         const double value = calc.Run(text);

@@ -20,7 +20,7 @@ std::string Utf8(const QString& text) { return text.toStdString(); }
 
 TEST(CatalogueOrder, SortingAnyShuffleGivesTheTableOrder) {
     const QStringList table = FunctionEntries();
-    ASSERT_EQ(table.size(), sw::FunctionEntryCount);
+    ASSERT_EQ(table.size(), 53);
     std::mt19937 shuffler(12345);
     for (int round = 0; round < 20; ++round) {
         QStringList shuffled = table;
@@ -83,13 +83,14 @@ TEST(CatalogueTables, FunctionDescriptionsByExactEntryText) {
 
 TEST(CatalogueTables, ConstantEntriesAreNumberedByPositionAndEndWithTheMathematicalOnes) {
     const QStringList entries = ConstantEntries();
-    ASSERT_EQ(entries.size(), sw::ConstantEntryCount);
+    ASSERT_EQ(entries.size(), 44);
+    ASSERT_EQ(sw::PhysicalConstantCount, 41);
     for (int n = 1; n <= sw::PhysicalConstantCount; ++n)
         EXPECT_TRUE(entries[n - 1].startsWith(QStringLiteral("Const(%1) - ").arg(n))) << Utf8(entries[n - 1]);
     EXPECT_EQ(Utf8(entries[0]), "Const(1) - Speed of light in vacuum");
-    EXPECT_EQ(Utf8(entries[9]), "Const(10) - Plank constant");
-    EXPECT_EQ(Utf8(entries[22]), "Const(23) - Netron magnetic moment");
-    EXPECT_EQ(Utf8(entries[38]), "Const(39) - Celsius tempeterature");
+    EXPECT_EQ(Utf8(entries[9]), "Const(10) - Planck constant");
+    EXPECT_EQ(Utf8(entries[22]), "Const(23) - Neutron magnetic moment");
+    EXPECT_EQ(Utf8(entries[38]), "Const(39) - Celsius temperature");
     EXPECT_EQ(Utf8(entries[40]), "Const(41) - Parsec");
     EXPECT_EQ(Utf8(entries[41]), "e - Natural logarithm base");
     EXPECT_EQ(Utf8(entries[42]), "pi - Archimedes' constant");
@@ -102,8 +103,8 @@ TEST(CatalogueTables, ConstantValueTextsByExactEntryText) {
         {u"Const(5) - Proton mass", "1.6726231*10^-27 kg"},
         {u"Const(15) - Fine structure constant", "7.29735308*10^-3"},
         {u"Const(27) - Stefan-Boltzmann constant", "5.67051*10^-8 W/(m^2*K^4)"},
-        {u"Const(28) - Wien's displacement constant", "2.897756*10-3 m*K"},
-        {u"Const(33) - Quantum hole resistance", "2.58128056*10^4 omega"},
+        {u"Const(28) - Wien's displacement constant", "2.897756*10^-3 m*K"},
+        {u"Const(33) - Quantum Hall resistance", "2.58128056*10^4 omega"},
         {u"Const(41) - Parsec", "3.0856776*10^16 m"},
         {u"e - Natural logarithm base", "2.71828182845905"},
         {u"pi - Archimedes' constant", "3.14159265358979"},

@@ -3,7 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "tests/engine/EngineFixture.h"
-#include "engine/FunctionNames.h"
+#include "engine/FunctionRegistry.h"
 
 #include <gtest/gtest.h>
 
@@ -191,9 +191,10 @@ TEST(EvalFunction, EveryNameGivesItsValue) {
 }
 
 TEST(EvalFunction, NameTableHoldsEachNameOnce) {
-    const auto table = sw::FunctionTable();
-    EXPECT_EQ(table.size(), 136u + 25u);
-    for (const sw::Function& fn : table) EXPECT_EQ(sw::FindFunction(fn.name), &fn) << swtest::Utf8(fn.name);
+    const auto names = sw::FunctionNames();
+    EXPECT_EQ(names.size(), 136u + 25u);
+    EXPECT_EQ(sw::FunctionRows().size(), 56u + 1u); // the operations, and the variable letters
+    for (const sw::FunctionName& fn : names) EXPECT_EQ(sw::FindFunction(fn.name), &fn) << swtest::Utf8(fn.name);
     EXPECT_EQ(sw::FindFunction(u"BASE10"), nullptr);
     EXPECT_EQ(sw::FindFunction(u"sin"), nullptr);
 }

@@ -4,16 +4,19 @@
 
 #pragma once
 
+#include "engine/Constants.h"
+
 #include <QString>
 #include <QStringList>
 #include <QStringView>
 
 namespace sw {
 
-// The two fixed catalogues of the catalogue window. Texts are shown as they stand.
-inline constexpr int FunctionEntryCount = 53;
-inline constexpr int ConstantEntryCount = 44;
-inline constexpr int PhysicalConstantCount = 41; // positions 1..41 insert "Const(n)"
+// The two fixed catalogues of the catalogue window, as the engine's function registry and
+// constants table list them. Texts are shown as they stand.
+
+// Positions 1 to this of the constant list insert "Const(n)".
+inline constexpr int PhysicalConstantCount = kPhysConstCount;
 
 // Function entries in the order the list shows them.
 QStringList FunctionEntries();
@@ -29,7 +32,7 @@ QStringList SortedForCatalogue(QStringList entries);
 // The description of a function entry, compared character for character; empty when the
 // text is no entry.
 QString FunctionDescription(QStringView entry);
-// The value text of a constant entry, likewise.
+// The value text of a constant entry, with its unit, likewise.
 QString ConstantValueText(QStringView entry);
 // What Use Constant inserts for the entry at 1-based position: "Const(n)" for the physical
 // constants (the number comes from the position), "e", "pi" or "phi" by the entry text,
