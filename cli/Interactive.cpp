@@ -8,7 +8,7 @@
 #include "engine/Chars.h"
 #include "engine/FunctionRegistry.h"
 #include "engine/NumberToText.h"
-#include "variables/QtText.h"
+#include "windows/common/QtText.h"
 
 #include <QString>
 

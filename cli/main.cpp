@@ -9,7 +9,7 @@
 #include "cli/LineReader.h"
 #include "cli/LineText.h"
 #include "cli/Messages.h"
-#include "variables/QtText.h"
+#include "windows/common/QtText.h"
 #include "variables/VariableStore.h"
 #include "Version.h"
 
@@ -78,10 +78,10 @@ private:
 
     void LoadStoredVariables() {
         const std::unique_ptr<sw::SettingsStore> store = sw::OpenUserSettingsStore();
-        const sw::LoadReport report = sw::LoadVariables(calculator_.Variables(), *store);
-        if (!report.storeProblem.isEmpty()) Complain(report.storeProblem);
+        const sw::LoadReport report = sw::LoadVariables(calculator_.Variables(), *store, sw::SystemNumberFormat());
+        if (report.storeProblem) Complain(sw::ToQString(sw::StoreProblemText(report.storeProblem)));
         if (report.nonNumeric)
-            Complain(report.location + QStringLiteral(": ") +
+            Complain(QString::fromStdString(report.location) + QStringLiteral(": ") +
                      QString::fromUtf8(sw::cli::Translated(
                          "sumwright-eval", "Non-numeric input has been detected in one of the user-defined variables!")));
     }

@@ -7,17 +7,16 @@
 #include "variables/FracToDec.h"
 #include "variables/LocaleTextToNumber.h"
 
-#include <QLocale>
-#include <QString>
+#include "engine/Utf8.h"
 
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const QLocale locales[] = {QLocale::c(), QLocale(QLocale::German, QLocale::Germany)};
-    const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    for (const QLocale& locale : locales) {
+    static const sw::NumberFormat locales[] = {{u".", u","}, {u",", u"."}};
+    const std::u16string text = sw::FromUtf8({reinterpret_cast<const char*>(data), size});
+    for (const sw::NumberFormat& locale : locales) {
         if (const auto value = sw::ReadNumberText(text, locale); value && !std::isfinite(*value)) __builtin_trap();
         if (const auto value = sw::ReadStoredNumberText(text, locale); value && !std::isfinite(*value)) __builtin_trap();
         sw::FracToDec(text, locale);

@@ -4,22 +4,21 @@
 
 #include "variables/FracToDec.h"
 
-#include "variables/LocaleTextToNumber.h"
 #include "engine/NumberToText.h"
 
 #include <cmath>
 
 namespace sw {
 
-FracResult FracToDec(QStringView FractionArg, const QLocale& locale) {
-    const qsizetype slash = FractionArg.indexOf(u'/');
-    if (slash < 0) {
-        if (FractionArg.isEmpty()) return {FracResult::Kind::Zero};
-        return {ReadNumberText(FractionArg, locale) ? FracResult::Kind::Text : FracResult::Kind::Fail};
+FracResult FracToDec(std::u16string_view FractionArg, const NumberFormat& format) {
+    const std::size_t slash = FractionArg.find(u'/');
+    if (slash == std::u16string_view::npos) {
+        if (FractionArg.empty()) return {FracResult::Kind::Zero};
+        return {ReadNumberText(FractionArg, format) ? FracResult::Kind::Text : FracResult::Kind::Fail};
     }
     // Everything after the first "/" is the denominator, so "1/2/3" fails as no number.
-    const auto numerator = ReadNumberText(FractionArg.first(slash), locale);
-    const auto denominator = ReadNumberText(FractionArg.sliced(slash + 1), locale);
+    const auto numerator = ReadNumberText(FractionArg.substr(0, slash), format);
+    const auto denominator = ReadNumberText(FractionArg.substr(slash + 1), format);
     if (!numerator || !denominator) return {FracResult::Kind::Fail};
     if (*denominator == 0) return {FracResult::Kind::DivisionByZero};
     const double quotient = *numerator / *denominator;
@@ -27,8 +26,8 @@ FracResult FracToDec(QStringView FractionArg, const QLocale& locale) {
     return {FracResult::Kind::Quotient, quotient};
 }
 
-AssignOutcome AssignValue(QStringView fieldText, const QLocale& locale) {
-    const FracResult r = FracToDec(fieldText, locale);
+AssignOutcome AssignValue(std::u16string_view fieldText, const NumberFormat& format) {
+    const FracResult r = FracToDec(fieldText, format);
     AssignOutcome outcome;
     switch (r.kind) {
     case FracResult::Kind::Fail:
@@ -37,18 +36,18 @@ AssignOutcome AssignValue(QStringView fieldText, const QLocale& locale) {
         outcome.divisionByZero = true;
         return outcome;
     case FracResult::Kind::Zero:
-        outcome.fieldText = QStringLiteral("0");
+        outcome.fieldText = u"0";
         break;
     case FracResult::Kind::Quotient:
         // Zero and negative zero both come out as "0".
-        outcome.fieldText = QString::fromStdU16String(NumberToText(r.quotient, locale.decimalPoint().toStdU16String()));
+        outcome.fieldText = NumberToText(r.quotient, format.decimal);
         break;
     case FracResult::Kind::Text:
-        outcome.fieldText = fieldText.toString();
+        outcome.fieldText = fieldText;
         break;
     }
     // The variable takes the number of the text shown, so 1/3 holds 0.333333333333333.
-    const auto value = ReadNumberText(outcome.fieldText, locale);
+    const auto value = ReadNumberText(outcome.fieldText, format);
     if (!value) return AssignOutcome{};
     outcome.ok = true;
     outcome.value = *value;

@@ -4,9 +4,10 @@
 
 #pragma once
 
-#include <QLocale>
-#include <QString>
-#include <QStringView>
+#include "variables/LocaleTextToNumber.h"
+
+#include <string>
+#include <string_view>
 
 namespace sw {
 
@@ -16,14 +17,14 @@ struct FracResult {
     enum class Kind { Zero, Text, Quotient, Fail, DivisionByZero } kind = Kind::Fail;
     double quotient = 0; // for Quotient
 };
-FracResult FracToDec(QStringView FractionArg, const QLocale& locale = QLocale::system());
+FracResult FracToDec(std::u16string_view FractionArg, const NumberFormat& format = UserNumberFormat());
 
 struct AssignOutcome {
     bool ok = false;
     bool divisionByZero = false; // show "Division by Zero" before the input error
-    QString fieldText;           // the value field's new text when ok
+    std::u16string fieldText;    // the value field's new text when ok
     double value = 0;            // the number the variable takes when ok
 };
-AssignOutcome AssignValue(QStringView fieldText, const QLocale& locale = QLocale::system());
+AssignOutcome AssignValue(std::u16string_view fieldText, const NumberFormat& format = UserNumberFormat());
 
 } // namespace sw

@@ -4,40 +4,56 @@
 
 #include "variables/IniText.h"
 
-#include <QByteArrayView>
-#include <QSet>
-#include <QStringList>
+#include "engine/Chars.h"
+#include "engine/Utf8.h"
 
 #include <algorithm>
+#include <set>
 
 namespace sw {
 namespace {
 
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+int HexDigit(char16_t c) {
+    if (c >= u'0' && c <= u'9') return c - u'0';
+    if (c >= u'a' && c <= u'f') return c - u'a' + 10;
+    if (c >= u'A' && c <= u'F') return c - u'A' + 10;
     return -1;
 }
 int OctalDigit(char c) { return c >= '0' && c <= '7' ? c - '0' : -1; }
 
+std::string_view Trimmed(std::string_view text) {
+    while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsSpace(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+std::string Hex(unsigned value, std::size_t width, bool upper) {
+    const char* digits = upper ? "0123456789ABCDEF" : "0123456789abcdef";
+    std::string out;
+    do {
+        out.insert(out.begin(), digits[value % 16]);
+        value /= 16;
+    } while (value != 0);
+    if (out.size() < width) out.insert(0, width - out.size(), '0');
+    return out;
+}
+
 // One logical line from pos on: leading white space and ";" comment lines skipped; it ends
 // at a line break or a ";" outside quotes; a backslash takes the next character with it.
-// Returns false at the end of the text; equals is the first "=" outside quotes, or -1.
-bool NextLine(QByteArrayView data, qsizetype& pos, qsizetype& begin, qsizetype& end, qsizetype& equals,
+// Returns false at the end of the text; equals is the first "=" outside quotes, or npos.
+bool NextLine(std::string_view data, std::size_t& pos, std::size_t& begin, std::size_t& end, std::size_t& equals,
               bool& swallows) {
-    equals = -1;
-    swallows = false;
+    equals = std::string_view::npos;
     begin = pos;
     while (begin < data.size() && IsSpace(data[begin])) ++begin;
     bool inQuotes = false;
-    qsizetype i = begin;
+    std::size_t i = begin;
     while (i < data.size()) {
         const char c = data[i++];
         if (c == '=') {
-            if (!inQuotes && equals < 0) equals = i - 1;
+            if (!inQuotes && equals == std::string_view::npos) equals = i - 1;
         } else if (c == '\n' || c == '\r') {
             if (i == begin + 1) {
                 ++begin;
@@ -46,11 +62,10 @@ bool NextLine(QByteArrayView data, qsizetype& pos, qsizetype& begin, qsizetype& 
                 break;
             }
         } else if (c == '\\') {
+            // A final backslash takes nothing: the line simply ends there.
             if (i < data.size()) {
                 const char next = data[i++];
                 if (i < data.size() && ((next == '\n' && data[i] == '\r') || (next == '\r' && data[i] == '\n'))) ++i;
-            } else {
-                swallows = true;
             }
         } else if (c == '"') {
             inQuotes = !inQuotes;
@@ -67,30 +82,38 @@ bool NextLine(QByteArrayView data, qsizetype& pos, qsizetype& begin, qsizetype& 
     }
     pos = i;
     end = i;
-    swallows = swallows || inQuotes;
+    swallows = inQuotes;
     return end > begin;
 }
 
 // A key or section name: "\" stands for "/", %XX and %UXXXX for the character of that code.
-QString UnescapeKey(QByteArrayView raw) {
-    const QString text = QString::fromUtf8(raw);
-    QString key;
-    for (qsizetype i = 0; i < text.size();) {
-        const QChar c = text[i];
+std::u16string UnescapeKey(std::string_view raw) {
+    const std::u16string text = FromUtf8(raw);
+    std::u16string key;
+    for (std::size_t i = 0; i < text.size();) {
+        const char16_t c = text[i];
         if (c == u'\\') {
             key += u'/';
             ++i;
             continue;
         }
         if (c == u'%' && i + 1 < text.size()) {
-            const qsizetype first = text[i + 1] == u'U' ? i + 2 : i + 1;
-            const qsizetype digits = text[i + 1] == u'U' ? 4 : 2;
-            bool ok = false;
-            const ushort code = first + digits <= text.size() ? QStringView(text).sliced(first, digits).toUShort(&ok, 16) : 0;
-            if (ok) {
-                key += QChar(code);
-                i = first + digits;
-                continue;
+            const bool wide = text[i + 1] == u'U';
+            const std::size_t first = wide ? i + 2 : i + 1;
+            const std::size_t digits = wide ? 4 : 2;
+            if (first + digits <= text.size()) {
+                unsigned code = 0;
+                bool ok = true;
+                for (std::size_t d = first; d < first + digits && ok; ++d) {
+                    const int v = HexDigit(text[d]);
+                    ok = v >= 0;
+                    code = code * 16 + static_cast<unsigned>(v);
+                }
+                if (ok) {
+                    key += static_cast<char16_t>(code);
+                    i = first + digits;
+                    continue;
+                }
             }
         }
         key += c;
@@ -99,30 +122,32 @@ QString UnescapeKey(QByteArrayView raw) {
     return key;
 }
 
-void ChopBlanks(QString& text, qsizetype limit) {
-    while (text.size() > limit && (text.back() == u' ' || text.back() == u'\t')) text.chop(1);
+void ChopBlanks(std::u16string& text, std::size_t limit) {
+    while (text.size() > limit && (text.back() == u' ' || text.back() == u'\t')) text.pop_back();
 }
 
 // A value: blanks around dropped unless quoted, C escapes (\n, \x41, \101 ...), quotes,
 // and "," outside quotes separating list items, which come back joined by ",".
-QString UnescapeValue(QByteArrayView raw) {
+std::u16string UnescapeValue(std::string_view raw) {
     static constexpr char kEscapes[][2] = {{'a', '\a'}, {'b', '\b'}, {'f', '\f'}, {'n', '\n'},  {'r', '\r'}, {'t', '\t'},
                                            {'v', '\v'}, {'"', '"'},  {'?', '?'},  {'\'', '\''}, {'\\', '\\'}};
-    QStringList items;
-    QString text;
+    std::vector<std::u16string> items;
+    std::u16string text;
     bool inQuotes = false;
     bool quoted = false;
-    qsizetype i = 0;
-    qsizetype chopLimit = 0;
+    std::size_t i = 0;
+    std::size_t chopLimit = 0;
     const auto skipBlanks = [&] {
         while (i < raw.size() && IsBlank(raw[i])) ++i;
         chopLimit = text.size();
     };
     // A numeric escape's value, accumulated as a 16-bit code unit.
     const auto takeCode = [&](int base, char16_t code) {
-        for (int d; i < raw.size() && (d = base == 16 ? HexDigit(raw[i]) : OctalDigit(raw[i])) >= 0; ++i)
+        for (int d; i < raw.size() && (d = base == 16 ? HexDigit(static_cast<unsigned char>(raw[i]))
+                                                      : OctalDigit(raw[i])) >= 0;
+             ++i)
             code = static_cast<char16_t>(code * base + d);
-        text += QChar(code);
+        text += code;
         chopLimit = text.size();
         return i < raw.size();
     };
@@ -140,7 +165,7 @@ QString UnescapeValue(QByteArrayView raw) {
             bool simple = false;
             for (const auto& escape : kEscapes) {
                 if (e == escape[0]) {
-                    text += QLatin1Char(escape[1]);
+                    text += static_cast<char16_t>(escape[1]);
                     simple = true;
                     break;
                 }
@@ -152,7 +177,7 @@ QString UnescapeValue(QByteArrayView raw) {
                     chopAtEnd = false;
                     break;
                 }
-                if (HexDigit(raw[i]) >= 0) {
+                if (HexDigit(static_cast<unsigned char>(raw[i])) >= 0) {
                     if (!takeCode(16, 0)) {
                         chopAtEnd = false;
                         break;
@@ -177,39 +202,51 @@ QString UnescapeValue(QByteArrayView raw) {
             if (!inQuotes) skipBlanks();
         } else if (c == ',' && !inQuotes) {
             if (!quoted) ChopBlanks(text, chopLimit);
-            items.append(std::exchange(text, {}));
+            items.push_back(std::exchange(text, {}));
             quoted = false;
             ++i;
             skipBlanks();
         } else {
-            qsizetype j = i + 1;
+            std::size_t j = i + 1;
             while (j < raw.size() && raw[j] != '\\' && raw[j] != '"' && raw[j] != ',') ++j;
-            text += QString::fromUtf8(raw.sliced(i, j - i));
+            AppendFromUtf8(raw.substr(i, j - i), text);
             i = j;
         }
     }
     if (chopAtEnd && !quoted) ChopBlanks(text, chopLimit);
-    if (items.isEmpty()) return text;
-    items.append(text);
-    return items.join(u',');
+    if (items.empty()) return text;
+    std::u16string joined;
+    for (const std::u16string& item : items) joined += item + u',';
+    return joined + text;
 }
 
-QString SectionName(QByteArrayView inner) {
-    inner = inner.trimmed();
-    if (inner.compare("general", Qt::CaseInsensitive) == 0) return {};
-    if (inner.compare("%general", Qt::CaseInsensitive) == 0) return QString::fromLatin1(inner.sliced(1));
+// [General] holds the keys outside any section; a section that is itself called "general"
+// in any letter case is written [%General].
+std::u16string SectionName(std::string_view inner) {
+    inner = Trimmed(inner);
+    if (SameIgnoringAsciiCase(inner, "general")) return {};
+    if (SameIgnoringAsciiCase(inner, "%general")) return FromUtf8(inner.substr(1));
     return UnescapeKey(inner);
 }
 
-void AppendEscapedText(const QString& text, QByteArray& out) {
-    const qsizetype start = out.size();
+// The key of the line as QSettings addresses it: section, "/", key; [General] adds nothing.
+std::u16string FullKey(std::u16string_view section, std::u16string_view key) {
+    if (section.empty()) return std::u16string(key);
+    std::u16string full(section);
+    full += u'/';
+    full += key;
+    return full;
+}
+
+void AppendEscapedText(std::u16string_view text, std::string& out) {
+    const std::size_t start = out.size();
     bool needsQuotes = false;
     bool escapeNextIfHex = false;
-    for (const QChar qc : text) {
-        const char16_t c = qc.unicode();
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i];
         if (c == u';' || c == u',' || c == u'=') needsQuotes = true;
-        if (escapeNextIfHex && c < 0x80 && HexDigit(static_cast<char>(c)) >= 0) {
-            out += "\\x" + QByteArray::number(c, 16);
+        if (escapeNextIfHex && HexDigit(c) >= 0) {
+            out += "\\x" + Hex(c, 0, false);
             continue;
         }
         escapeNextIfHex = false;
@@ -229,15 +266,20 @@ void AppendEscapedText(const QString& text, QByteArray& out) {
             break;
         default:
             if (c <= 0x1F) {
-                out += "\\x" + QByteArray::number(c, 16);
+                out += "\\x" + Hex(c, 0, false);
                 escapeNextIfHex = true;
+            } else if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
+                       text[i + 1] <= 0xDFFF) {
+                // A character beyond the 16-bit range stays whole.
+                AppendUtf8(text.substr(i, 2), out);
+                ++i;
             } else {
-                out += QString(qc).toUtf8();
+                AppendUtf8(text.substr(i, 1), out);
             }
         }
     }
     if (needsQuotes || (out.size() > start && (out[start] == ' ' || out.back() == ' '))) {
-        out.insert(start, '"');
+        out.insert(start, 1, '"');
         out += '"';
     }
 }
@@ -245,123 +287,136 @@ void AppendEscapedText(const QString& text, QByteArray& out) {
 // "/" as "\\", letters, digits and "_-." as they are, any other character as %XX or %UXXXX.
 // A "/" that ends the key is written %2F: a backslash there would take the "=" or the "]"
 // that follows with it.
-void AppendEscapedKey(const QString& key, QByteArray& out) {
-    for (qsizetype i = 0; i < key.size(); ++i) {
-        const char16_t c = key[i].unicode();
+void AppendEscapedKey(std::u16string_view key, std::string& out) {
+    for (std::size_t i = 0; i < key.size(); ++i) {
+        const char16_t c = key[i];
         if (c == u'/' && i + 1 < key.size()) {
             out += '\\';
         } else if ((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'_' ||
                    c == u'-' || c == u'.') {
             out += static_cast<char>(c);
         } else if (c <= 0xFF) {
-            out += '%' + QByteArray::number(c, 16).toUpper().rightJustified(2, '0');
+            out += '%' + Hex(c, 2, true);
         } else {
-            out += "%U" + QByteArray::number(c, 16).toUpper().rightJustified(4, '0');
+            out += "%U" + Hex(c, 4, true);
         }
     }
+}
+
+std::string SectionHeader(std::u16string_view section) {
+    if (section.empty()) return "[General]";
+    if (SameIgnoringAsciiCase<char16_t>(section, u"general")) return "[%" + ToUtf8(section) + "]";
+    std::string header = "[";
+    AppendEscapedKey(section, header);
+    return header + "]";
 }
 
 } // namespace
 
-IniText::IniText(QByteArray bytes) : bytes_(std::move(bytes)) {
-    const qsizetype start = bytes_.startsWith("\xef\xbb\xbf") ? 3 : 0;
-    const QByteArrayView data = QByteArrayView(bytes_);
-    QString section;
-    qsizetype pos = start, begin = 0, end = 0, equals = -1;
+IniText::IniText(std::string bytes) : bytes_(std::move(bytes)) {
+    const std::string_view data = bytes_;
+    const std::size_t start = data.substr(0, 3) == "\xef\xbb\xbf" ? 3 : 0;
+    std::u16string section;
+    std::size_t pos = start, begin = 0, end = 0, equals = 0;
     bool swallows = false;
     while (NextLine(data, pos, begin, end, equals, swallows)) {
-        const QByteArrayView line = data.sliced(begin, end - begin);
-        if (line.startsWith('[')) {
-            const qsizetype close = line.indexOf(']');
-            section = SectionName(line.sliced(1, (close < 0 ? line.size() : close) - 1));
-            lines_.append({close < 0 ? Kind::BrokenHeader : Kind::Header, begin, end, section, {}, {}});
-            damaged_ = damaged_ || close < 0;
-        } else if (equals < 0 || swallows) {
-            // A quote left open or a final backslash would swallow whatever follows.
-            lines_.append({Kind::Junk, begin, end, section, {}, {}});
+        const std::string_view line = data.substr(begin, end - begin);
+        if (line.front() == '[') {
+            const std::size_t close = line.find(']');
+            const bool broken = close == std::string_view::npos;
+            section = SectionName(line.substr(1, (broken ? line.size() : close) - 1));
+            lines_.push_back({broken ? Kind::BrokenHeader : Kind::Header, begin, end, section, {}, {}});
+            damaged_ = damaged_ || broken;
+        } else if (equals == std::string_view::npos || swallows) {
+            // A quote left open would swallow whatever follows.
+            lines_.push_back({Kind::Junk, begin, end, section, {}, {}});
             damaged_ = true;
         } else {
-            const qsizetype at = equals - begin;
-            lines_.append({Kind::Entry, begin, end, section, UnescapeKey(line.first(at).trimmed()),
-                           UnescapeValue(line.sliced(at + 1))});
+            const std::size_t at = equals - begin;
+            lines_.push_back({Kind::Entry, begin, end, section, UnescapeKey(Trimmed(line.substr(0, at))),
+                              UnescapeValue(line.substr(at + 1))});
         }
     }
 }
 
-std::optional<QString> IniText::Value(const QString& section, const QString& key) const {
-    for (auto line = lines_.crbegin(); line != lines_.crend(); ++line)
-        if (line->kind == Kind::Entry && line->section == section && line->key == key) return line->value;
-    return std::nullopt;
+std::optional<std::u16string> IniText::Value(std::u16string_view section, std::u16string_view key) const {
+    // QSettings reads the sections in the order of their names, each in file order, so the
+    // last line wins within a section and [General] loses to a section of its own.
+    const std::u16string wanted = FullKey(section, key);
+    const Line* winner = nullptr;
+    for (const Line& line : lines_) {
+        if (line.kind != Kind::Entry || FullKey(line.section, line.key) != wanted) continue;
+        if (!winner || winner->section <= line.section) winner = &line;
+    }
+    if (!winner) return std::nullopt;
+    return winner->value;
 }
 
-QByteArray IniText::EntryLine(const QString& key, const QString& text) {
-    QByteArray line;
+std::string IniText::EntryLine(std::u16string_view key, std::u16string_view text) {
+    std::string line;
     AppendEscapedKey(key, line);
     line += '=';
     AppendEscapedText(text, line);
     return line;
 }
 
-QByteArray IniText::Rewritten(const QString& section, const Entries& writes) const {
-    QList<QString> sections;
-    QList<QList<std::pair<QString, QString>>> entries;
-    const auto put = [&](const QString& in, const QString& key, const QString& text) {
-        qsizetype at = sections.indexOf(in);
-        if (at < 0) {
-            sections.append(in);
-            entries.append(QList<std::pair<QString, QString>>());
-            at = sections.size() - 1;
+std::string IniText::Rewritten(std::u16string_view section, const SettingsEntries& writes) const {
+    std::vector<std::u16string> sections;
+    std::vector<SettingsEntries> entries;
+    const auto put = [&](std::u16string_view in, std::u16string_view key, std::u16string_view text) {
+        auto found = std::find(sections.begin(), sections.end(), in);
+        const std::size_t at = static_cast<std::size_t>(found - sections.begin());
+        if (found == sections.end()) {
+            sections.emplace_back(in);
+            entries.emplace_back();
         }
         for (auto& entry : entries[at])
             if (entry.first == key) {
                 entry.second = text;
                 return;
             }
-        entries[at].append({key, text});
+        entries[at].emplace_back(key, text);
     };
     for (const Line& line : lines_)
         if (line.kind == Kind::Entry) put(line.section, line.key, line.value);
     for (const auto& [key, text] : writes) put(section, key, text);
 
-    QByteArray out;
-    for (qsizetype s = 0; s < sections.size(); ++s) {
-        if (!out.isEmpty()) out += '\n';
-        out += '[';
-        if (sections[s].isEmpty()) out += "General";
-        else AppendEscapedKey(sections[s], out);
-        out += "]\n";
+    std::string out;
+    for (std::size_t s = 0; s < sections.size(); ++s) {
+        if (!out.empty()) out += '\n';
+        out += SectionHeader(sections[s]) + "\n";
         for (const auto& [key, text] : entries[s]) out += EntryLine(key, text) + '\n';
     }
     return out;
 }
 
-QByteArray IniText::Edited(const QString& section, const Entries& writes) const {
+std::string IniText::Edited(std::u16string_view section, const SettingsEntries& writes) const {
     // Keys the section lacks go in before the first key that sorts after them, as QSettings
     // keeps a section's keys sorted; the rest after the section's last line.
-    QSet<QString> present;
+    std::set<std::u16string> present;
     for (const Line& line : lines_)
         if (line.kind == Kind::Entry && line.section == section) present.insert(line.key);
-    Entries missing;
+    SettingsEntries missing;
     for (const auto& entry : writes)
-        if (!present.contains(entry.first) && std::none_of(missing.cbegin(), missing.cend(), [&](const auto& m) {
-                return m.first == entry.first;
-            }))
-            missing.append(entry);
+        if (!present.contains(entry.first) &&
+            std::none_of(missing.cbegin(), missing.cend(), [&](const auto& m) { return m.first == entry.first; }))
+            missing.push_back(entry);
     std::sort(missing.begin(), missing.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
-    const auto textOf = [&](const QString& key) -> const QString* {
+    const auto textOf = [&](const std::u16string& key) -> const std::u16string* {
         for (const auto& [k, text] : writes)
             if (k == key) return &text;
         return nullptr;
     };
 
-    QByteArray out;
-    qsizetype copied = 0;
-    qsizetype insertAt = -1; // after the last line of the section's last appearance
-    qsizetype sectionAt = -1; // where a new section goes: before the first that sorts after it
-    qsizetype nextMissing = 0;
-    QSet<QString> written;
-    const auto copyUpTo = [&](qsizetype to) {
-        out += QByteArrayView(bytes_).sliced(copied, to - copied);
+    const std::string_view bytes = bytes_;
+    std::string out;
+    std::size_t copied = 0;
+    std::size_t insertAt = std::string::npos;  // after the last line of the section's last appearance
+    std::size_t sectionAt = std::string::npos; // where a new section goes: before the first that sorts after it
+    std::size_t nextMissing = 0;
+    std::set<std::u16string> written;
+    const auto copyUpTo = [&](std::size_t to) {
+        out += bytes.substr(copied, to - copied);
         copied = to;
     };
 
@@ -373,13 +428,14 @@ QByteArray IniText::Edited(const QString& section, const Entries& writes) const 
             break;
         case Kind::Header:
         case Kind::BrokenHeader:
-            if (sectionAt < 0 && insertAt < 0 && line.section != section && section < line.section) {
+            if (sectionAt == std::string::npos && insertAt == std::string::npos && line.section != section &&
+                section < std::u16string_view(line.section)) {
                 copyUpTo(line.begin);
                 sectionAt = out.size();
             }
             if (line.kind == Kind::BrokenHeader) {
                 copyUpTo(line.begin);
-                out += QByteArrayView(bytes_).sliced(line.begin, line.end - line.begin).trimmed();
+                out += Trimmed(bytes.substr(line.begin, line.end - line.begin));
                 out += ']';
                 copied = line.end;
             }
@@ -389,7 +445,7 @@ QByteArray IniText::Edited(const QString& section, const Entries& writes) const 
             copyUpTo(line.begin);
             for (; nextMissing < missing.size() && missing[nextMissing].first < line.key; ++nextMissing)
                 out += EntryLine(missing[nextMissing].first, missing[nextMissing].second) + '\n';
-            if (const QString* text = textOf(line.key)) {
+            if (const std::u16string* text = textOf(line.key)) {
                 if (!written.contains(line.key)) out += EntryLine(line.key, *text);
                 written.insert(line.key);
                 copied = line.end;
@@ -398,33 +454,31 @@ QByteArray IniText::Edited(const QString& section, const Entries& writes) const 
         }
         if (line.section == section && line.kind != Kind::Junk) {
             // The rest of the physical line is white space or a comment: insert after it.
-            qsizetype after = line.end;
-            while (after < bytes_.size() && bytes_[after] != '\n' && bytes_[after] != '\r') ++after;
-            if (after < bytes_.size()) after += bytes_.mid(after, 2) == "\r\n" ? 2 : 1;
+            std::size_t after = line.end;
+            while (after < bytes.size() && bytes[after] != '\n' && bytes[after] != '\r') ++after;
+            if (after < bytes.size()) after += bytes.substr(after, 2) == "\r\n" ? 2 : 1;
             copyUpTo(after);
             insertAt = out.size();
         }
     }
-    copyUpTo(bytes_.size());
+    copyUpTo(bytes.size());
 
-    QByteArray added;
+    std::string added;
     for (; nextMissing < missing.size(); ++nextMissing)
         added += EntryLine(missing[nextMissing].first, missing[nextMissing].second) + '\n';
-    if (added.isEmpty()) return out;
-    if (insertAt < 0) {
-        QByteArray header = "[";
-        AppendEscapedKey(section, header);
-        header += "]\n";
-        if (sectionAt >= 0) {
+    if (added.empty()) return out;
+    if (insertAt == std::string::npos) {
+        const std::string header = SectionHeader(section) + "\n";
+        if (sectionAt != std::string::npos) {
             out.insert(sectionAt, header + added + '\n');
             return out;
         }
-        if (!out.isEmpty() && !out.endsWith('\n')) out += '\n';
-        if (!out.isEmpty()) out += '\n';
+        if (!out.empty() && out.back() != '\n') out += '\n';
+        if (!out.empty()) out += '\n';
         return out + header + added;
     }
     if (insertAt > 0 && out[insertAt - 1] != '\n' && out[insertAt - 1] != '\r') {
-        out.insert(insertAt, '\n');
+        out.insert(insertAt, 1, '\n');
         ++insertAt;
     }
     out.insert(insertAt, added);

@@ -4,56 +4,59 @@
 
 #pragma once
 
-#include <QByteArray>
-#include <QList>
-#include <QString>
-
+#include <cstddef>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 namespace sw {
+
+// Keys and their texts, in the order they are to be written.
+using SettingsEntries = std::vector<std::pair<std::u16string, std::u16string>>;
 
 // The text of a settings file in the INI form QSettings writes, read line by line as
 // QSettings reads it (sections, quotes, escapes, ";" comments, lists joined again with ","),
 // but every value stays a text: QSettings' own forms such as @Variant(...) or @ByteArray(...)
-// are never decoded, so a value from the file can never make Qt allocate or build objects.
+// are never decoded, so a value from the file can never make anything allocate or build objects.
 class IniText {
 public:
-    explicit IniText(QByteArray bytes);
+    explicit IniText(std::string bytes);
 
     // Lines QSettings skips as unreadable (no "=" outside quotes, "[" without "]"), or a
-    // last line that would swallow what follows it (a quote left open, a final backslash).
+    // last line that would swallow what follows it (a quote left open).
     bool Damaged() const { return damaged_; }
 
-    // The text under key in section; the last line with that key wins, as in QSettings.
-    std::optional<QString> Value(const QString& section, const QString& key) const;
+    // The text under key in section; the last line with that key wins, as in QSettings. The
+    // section "" is [General]; a key "Section/key" of [General] is found as key of Section.
+    std::optional<std::u16string> Value(std::u16string_view section, std::u16string_view key) const;
 
     // The file with the damaged lines dropped, every line of each written key in section
     // replaced by one line holding its text (later duplicates dropped), and the written keys
     // that have no line added at the end of the section (the section is added at the end of
     // the file when there is none). Everything else keeps its bytes.
-    using Entries = QList<std::pair<QString, QString>>;
-    QByteArray Edited(const QString& section, const Entries& writes) const;
+    std::string Edited(std::u16string_view section, const SettingsEntries& writes) const;
 
     // The same content written afresh, one line per key in the order of the file, for a file
     // whose own lines cannot take the edit (Edited gives a text that does not read back).
-    QByteArray Rewritten(const QString& section, const Entries& writes) const;
+    std::string Rewritten(std::u16string_view section, const SettingsEntries& writes) const;
 
     // The key=value line QSettings writes for a text value, without the line end.
-    static QByteArray EntryLine(const QString& key, const QString& text);
+    static std::string EntryLine(std::u16string_view key, std::u16string_view text);
 
 private:
     enum class Kind { Header, BrokenHeader, Entry, Junk };
     struct Line {
         Kind kind;
-        qsizetype begin, end; // the line's bytes, from its first character to its last
-        QString section;      // the section the line is in (for a header: the one it opens)
-        QString key;          // for an entry
-        QString value;        // for an entry
+        std::size_t begin, end; // the line's bytes, from its first character to its last
+        std::u16string section; // the section the line is in (for a header: the one it opens)
+        std::u16string key;     // for an entry
+        std::u16string value;   // for an entry
     };
 
-    QByteArray bytes_;
-    QList<Line> lines_;
+    std::string bytes_;
+    std::vector<Line> lines_;
     bool damaged_ = false;
 };
 

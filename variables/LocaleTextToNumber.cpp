@@ -4,114 +4,159 @@
 
 #include "variables/LocaleTextToNumber.h"
 
+#include "engine/ArithmeticFailure.h"
+#include "engine/Chars.h"
 #include "engine/TextToNumber.h"
-
-#include <QString>
+#include "engine/Utf8.h"
 
 #include <charconv>
-#include <string>
+#include <cfloat>
+#include <cstdlib>
+#include <cstring>
+
+#include <langinfo.h>
+#include <locale.h>
 
 namespace sw {
 namespace {
 
-bool IsBlank(QChar c) { return c == u' ' || c == u'\t'; }
-bool IsDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+bool IsBlank(char16_t c) { return c == u' ' || c == u'\t'; }
+
+bool StartsWith(std::u16string_view text, std::u16string_view prefix) {
+    return !prefix.empty() && text.substr(0, prefix.size()) == prefix;
+}
 
 // Reads a run of ASCII digits at pos into out; returns how many were read.
-qsizetype TakeDigits(QStringView text, qsizetype& pos, std::string& out) {
-    const qsizetype start = pos;
-    while (pos < text.size() && IsDigit(text[pos])) out += static_cast<char>(text[pos++].unicode());
+std::size_t TakeDigits(std::u16string_view text, std::size_t& pos, std::string& out) {
+    const std::size_t start = pos;
+    while (pos < text.size() && IsDigit(text[pos])) out += static_cast<char>(text[pos++]);
     return pos - start;
 }
 
-// The number in text with the given decimal separator and, if not empty, group separator;
-// usedGrouping tells whether a group separator was taken.
-std::optional<double> ReadNumber(QStringView text, QStringView decimal, QStringView group, bool& usedGrouping) {
-    usedGrouping = false;
+// The largest Double as the number-to-text rule writes it, 15 digits rounded up.
+constexpr long double kLargestWritten = 1.79769313486232e308L;
 
-    qsizetype begin = 0, end = text.size();
+// The number in text with the given decimal separator and, if not empty, group separator.
+// widen: a text that the number-to-text rule made of the largest Double reads as that.
+std::optional<double> ReadNumber(std::u16string_view text, std::u16string_view decimal, std::u16string_view group,
+                                 bool widen) {
+    std::size_t begin = 0, end = text.size();
     while (begin < end && IsBlank(text[begin])) ++begin;
     while (end > begin && IsBlank(text[end - 1])) --end;
-    text = text.sliced(begin, end - begin);
-    if (text.isEmpty()) return std::nullopt;
+    text = text.substr(begin, end - begin);
+    if (text.empty()) return std::nullopt;
 
-    qsizetype pos = 0;
+    std::size_t pos = 0;
     bool negative = false;
     if (text[pos] == u'+' || text[pos] == u'-') negative = text[pos++] == u'-';
 
     // Integer digits, optionally grouped: then the first group has 1 to 3 digits and every
     // later group exactly 3, so a separator from another locale ("2.5" under ",") is no number.
-    std::string intDigits;
-    qsizetype groups = 0;
-    qsizetype run = TakeDigits(text, pos, intDigits);
-    const qsizetype firstRun = run;
-    while (!group.isEmpty() && group != decimal && text.sliced(pos).startsWith(group)) {
+    std::string normal = negative ? "-" : "";
+    const std::size_t intStart = normal.size();
+    const std::size_t firstRun = TakeDigits(text, pos, normal);
+    std::size_t groups = 0;
+    while (!group.empty() && group != decimal && StartsWith(text.substr(pos), group)) {
         if (groups == 0 && (firstRun < 1 || firstRun > 3)) return std::nullopt;
         pos += group.size();
-        run = TakeDigits(text, pos, intDigits);
-        if (run != 3) return std::nullopt;
+        if (TakeDigits(text, pos, normal) != 3) return std::nullopt;
         ++groups;
     }
-    usedGrouping = groups > 0;
+    const bool intDigits = normal.size() > intStart;
+    if (!intDigits) normal += '0';
 
-    std::string fracDigits;
-    if (!decimal.isEmpty() && text.sliced(pos).startsWith(decimal)) {
+    normal += '.';
+    bool fracDigits = false;
+    if (StartsWith(text.substr(pos), decimal)) {
         pos += decimal.size();
-        TakeDigits(text, pos, fracDigits);
+        fracDigits = TakeDigits(text, pos, normal) > 0;
     }
-    if (intDigits.empty() && fracDigits.empty()) return std::nullopt;
+    if (!intDigits && !fracDigits) return std::nullopt;
 
-    std::string expDigits;
-    bool expNegative = false;
     if (pos < text.size() && (text[pos] == u'E' || text[pos] == u'e')) {
+        normal += 'E';
         ++pos;
-        if (pos < text.size() && (text[pos] == u'+' || text[pos] == u'-')) expNegative = text[pos++] == u'-';
-        if (TakeDigits(text, pos, expDigits) == 0) return std::nullopt;
+        if (pos < text.size() && (text[pos] == u'+' || text[pos] == u'-')) normal += static_cast<char>(text[pos++]);
+        if (TakeDigits(text, pos, normal) == 0) return std::nullopt;
     }
     if (pos != text.size()) return std::nullopt;
 
-    std::string normal;
-    normal.reserve(intDigits.size() + fracDigits.size() + expDigits.size() + 5);
-    if (negative) normal += '-';
-    normal += intDigits.empty() ? std::string("0") : intDigits;
-    normal += '.';
-    normal += fracDigits;
-    if (!expDigits.empty()) {
-        normal += expNegative ? "e-" : "e";
-        normal += expDigits;
+    try {
+        return ParseDecimal(normal);
+    } catch (const ArithmeticFailure&) {
+        // Beyond the Double range is no number, except the largest Double's own text.
+        if (!widen) return std::nullopt;
+        long double wide = 0;
+        const auto [ptr, ec] = std::from_chars(normal.data(), normal.data() + normal.size(), wide);
+        if (ec != std::errc() || ptr != normal.data() + normal.size()) return std::nullopt;
+        if (wide > kLargestWritten || wide < -kLargestWritten) return std::nullopt;
+        return negative ? -DBL_MAX : DBL_MAX;
     }
-
-    double value = 0;
-    const auto [ptr, ec] = std::from_chars(normal.data(), normal.data() + normal.size(), value);
-    if (ec == std::errc::result_out_of_range) {
-        // Too large for a double is no number; too small rounds to the nearest double, zero.
-        if (IsDecimalOverflow(normal)) return std::nullopt;
-        return negative ? -0.0 : 0.0;
-    }
-    if (ec != std::errc() || ptr != normal.data() + normal.size()) return std::nullopt;
-    return value;
 }
 
-// A plain number: "." or "," as the only separator, no grouping.
-std::optional<double> ReadPlainNumber(QStringView text) {
-    bool grouped = false;
-    if (auto value = ReadNumber(text, u".", {}, grouped)) return value;
-    return ReadNumber(text, u",", {}, grouped);
+// The one separator of a plain number: "." or ",", once, and no other; else 0.
+char16_t OnlySeparator(std::u16string_view text) {
+    char16_t found = 0;
+    for (char16_t c : text) {
+        if (c != u'.' && c != u',') continue;
+        if (found != 0) return 0;
+        found = c;
+    }
+    return found;
+}
+
+// The usual separators of a language, for a locale the C library has no data for: the
+// decimal comma of most of Europe and South America, grouped by "." or by a space.
+NumberFormat FormatOfLanguage(std::string_view name) {
+    const std::string_view language = name.substr(0, name.find_first_of("_.@"));
+    const std::string_view region = name.size() > language.size() && name[language.size()] == '_'
+                                        ? name.substr(language.size() + 1, 2)
+                                        : std::string_view();
+    static constexpr std::string_view kDotGroup[] = {"de", "es", "it", "nl", "pt", "da", "id", "tr", "el", "ro",
+                                                     "hr", "sl", "sr", "ca", "gl", "eu", "is", "vi", "az"};
+    static constexpr std::string_view kSpaceGroup[] = {"fr", "ru", "pl", "cs", "sk", "sv", "fi", "nb", "nn", "no",
+                                                       "uk", "be", "bg", "hu", "lt", "lv", "et", "kk"};
+    if (language == "de" && (region == "CH" || region == "LI")) return {u".", u"\u2019"};
+    for (std::string_view l : kDotGroup)
+        if (language == l) return {u",", u"."};
+    for (std::string_view l : kSpaceGroup)
+        if (language == l) return {u",", u"\u00a0"};
+    return {u".", u","};
+}
+
+const char* EnvironmentLocaleName() {
+    for (const char* variable : {"LC_ALL", "LC_NUMERIC", "LANG"})
+        if (const char* value = std::getenv(variable); value && *value) return value;
+    return "C";
 }
 
 } // namespace
 
-std::optional<double> ReadNumberText(QStringView text, const QLocale& locale) {
-    bool grouped = false;
-    return ReadNumber(text, locale.decimalPoint(), locale.groupSeparator(), grouped);
+NumberFormat NumberFormatOf(const char* localeName) {
+    const char* name = *localeName ? localeName : EnvironmentLocaleName();
+    const locale_t locale = ::newlocale(LC_NUMERIC_MASK, localeName, static_cast<locale_t>(nullptr));
+    if (!locale) return FormatOfLanguage(name);
+    NumberFormat format;
+    format.decimal = FromUtf8(::nl_langinfo_l(RADIXCHAR, locale));
+    format.group = FromUtf8(::nl_langinfo_l(THOUSEP, locale));
+    ::freelocale(locale);
+    if (format.decimal.empty()) format.decimal = u".";
+    if (format.group.empty() && format.decimal == u".") format.group = u",";
+    return format;
 }
 
-std::optional<double> ReadStoredNumberText(QStringView text, const QLocale& locale) {
-    bool grouped = false;
-    const auto local = ReadNumber(text, locale.decimalPoint(), locale.groupSeparator(), grouped);
-    if (!local) return ReadPlainNumber(text);
-    if (grouped && ReadPlainNumber(text)) return std::nullopt;
-    return local;
+NumberFormat UserNumberFormat() { return NumberFormatOf(""); }
+
+std::optional<double> ReadNumberText(std::u16string_view text, const NumberFormat& format) {
+    return ReadNumber(text, format.decimal, format.group, false);
+}
+
+std::optional<double> ReadStoredNumberText(std::u16string_view text, const NumberFormat& format) {
+    if (const char16_t separator = OnlySeparator(text); separator != 0) {
+        const char16_t only[] = {separator, 0};
+        if (auto value = ReadNumber(text, only, {}, true)) return value;
+    }
+    return ReadNumber(text, format.decimal, format.group, true);
 }
 
 } // namespace sw

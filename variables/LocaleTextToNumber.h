@@ -4,27 +4,40 @@
 
 #pragma once
 
-#include <QLocale>
-#include <QStringView>
-
 #include <optional>
+#include <string>
+#include <string_view>
 
 namespace sw {
 
 // Reading a number typed or stored as text under the user's locale; the other way is
 // NumberToText.h in the engine. Empty optional when the text is no number.
 
-// The number-reading rule for typed values: blanks around, optional sign, digits with at
-// most one locale decimal separator (group separators only where they group the integer
-// digits in threes), optional exponent; too large for a double is no number, too small
-// reads as 0.
-std::optional<double> ReadNumberText(QStringView text, const QLocale& locale = QLocale::system());
+// The separators of a locale's numbers; group may be empty (no grouping).
+struct NumberFormat {
+    std::u16string decimal = u".";
+    std::u16string group;
+    bool operator==(const NumberFormat&) const = default;
+};
 
-// A stored value, whichever locale wrote it: a text the locale reads is that number, and a
-// plain number with "." or "," as its only separator that the locale does not read is
-// read with that separator. A text the locale reads only by taking its one separator as a
-// group separator while the other reading is a plain number too ("1.234" under ",", "1,234"
-// under ".") is ambiguous and no number, so it is reported instead of read as 1234.
-std::optional<double> ReadStoredNumberText(QStringView text, const QLocale& locale = QLocale::system());
+// The user's numbers as the C library's locale data give them for the locale named by
+// LC_ALL, LC_NUMERIC or LANG (read afresh at each call, whatever setlocale has done). A
+// locale the system has no data for takes the usual separators of its language. The C and
+// POSIX locales, which group nothing, tolerate "," as Qt's C locale does.
+NumberFormat UserNumberFormat();
+// The same for a named locale ("de_DE.UTF-8"; "" for the environment's).
+NumberFormat NumberFormatOf(const char* localeName);
+
+// The number-reading rule for typed values: blanks around, optional sign, digits with at
+// most one decimal separator (group separators only where they group the integer digits in
+// threes), optional exponent; too large for a double is no number, too small reads as 0.
+std::optional<double> ReadNumberText(std::u16string_view text, const NumberFormat& format = UserNumberFormat());
+
+// A stored value, whichever locale wrote it. Sumwright never writes group separators, so a
+// text whose only separator is one "." or one "," is a decimal number in every locale
+// ("1.234" is 1.234 everywhere); any other text is read by the locale's rule. The largest
+// Double, which the number-to-text rule rounds up to "1.79769313486232E+308", reads back as
+// that Double (and its negative as the most negative).
+std::optional<double> ReadStoredNumberText(std::u16string_view text, const NumberFormat& format = UserNumberFormat());
 
 } // namespace sw

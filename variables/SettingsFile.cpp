@@ -4,131 +4,409 @@
 
 #include "variables/SettingsFile.h"
 
-#include "variables/IniText.h"
-
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QLockFile>
-#include <QRandomGenerator>
+#include "variables/DiskCalls.h"
 
 #include <cerrno>
-#include <optional>
+#include <chrono>
+#include <climits>
 #include <cstdio>
+#include <optional>
+#include <random>
+#include <thread>
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace sw {
+
+DiskCalls& Disk() {
+    static DiskCalls calls{::read, ::write, ::fsync, ::rename};
+    return calls;
+}
+
 namespace {
 
-constexpr auto kSection = "Variables";
-constexpr int kLockWaitMs = 2000;
+using State = SettingsFileContents::State;
+using Code = StoreProblemCode;
+
+constexpr auto kLockWait = std::chrono::seconds(2);
 constexpr int kMaxLinks = 40;
+// Marks the temporary copies a save writes beside the file, so that the next save can
+// remove one that a killed save left behind.
+constexpr std::string_view kTemporaryMark = ".sw-save-";
 
-QByteArray Native(const QString& path) { return QFile::encodeName(path); }
-
-// The path with its chain of symbolic links followed; a link to nothing gives the missing
-// file it names, which a save then creates.
-QString FollowLinks(const QString& path) {
-    QString current = QFileInfo(path).absoluteFilePath();
-    for (int hop = 0; hop < kMaxLinks; ++hop) {
-        struct stat st {};
-        if (::lstat(Native(current).constData(), &st) != 0 || !S_ISLNK(st.st_mode)) return current;
-        QByteArray target(PATH_MAX, '\0');
-        const ssize_t n = ::readlink(Native(current).constData(), target.data(), static_cast<std::size_t>(target.size()));
-        if (n <= 0) return current;
-        target.truncate(n);
-        current = QDir::cleanPath(QFileInfo(current).dir().absoluteFilePath(QFile::decodeName(target)));
-    }
-    return current;
+std::string Parent(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-QString CannotSave(const QString& path, const QString& why) {
-    return QStringLiteral("The variables could not be saved: the settings file \"%1\" %2.").arg(path, why);
+std::string Name(const std::string& path) { return path.substr(path.rfind('/') + 1); }
+
+std::string Absolute(const std::string& path) {
+    if (!path.empty() && path[0] == '/') return path;
+    char buffer[PATH_MAX];
+    if (!::getcwd(buffer, sizeof buffer)) return path;
+    return std::string(buffer) + "/" + path;
 }
 
-QString LockProblem(const QString& path, const QLockFile& lock) {
-    switch (lock.error()) {
-    case QLockFile::LockFailedError:
-        return CannotSave(path, QStringLiteral("is locked by another program (\"%1.lock\")").arg(path));
-    case QLockFile::PermissionError:
-        return CannotSave(path, QStringLiteral("cannot be written (the folder is not writable)"));
-    default:
-        return CannotSave(path, QStringLiteral("cannot be locked (\"%1.lock\")").arg(path));
+// Whether a file of owner may be used by this process: its own, or any when it is root.
+bool OwnedHere(uid_t owner) {
+    const uid_t me = ::geteuid();
+    return owner == me || me == 0;
+}
+
+// Whether users other than the folder's owner (and root) may add or swap names in it.
+bool OthersMayWrite(const struct stat& folder) {
+    return (folder.st_mode & (S_IWGRP | S_IWOTH)) != 0 || !(folder.st_uid == ::geteuid() || folder.st_uid == 0);
+}
+
+// The path with its chain of links followed, checking each link on the way; a link to
+// nothing gives the missing file it names, which a save then creates. st holds what the
+// path names when found.
+SettingsFileContents Resolve(const std::string& path, struct stat& st, bool& found) {
+    SettingsFileContents contents;
+    contents.path = Absolute(path);
+    found = false;
+    for (int hop = 0; hop <= kMaxLinks; ++hop) {
+        if (::lstat(contents.path.c_str(), &st) != 0) {
+            if (errno != ENOENT) {
+                contents.state = State::Unreadable;
+                contents.error = errno;
+            }
+            return contents;
+        }
+        if (!S_ISLNK(st.st_mode)) {
+            found = true;
+            return contents;
+        }
+        struct stat folder {};
+        if (!(OwnedHere(st.st_uid) || st.st_uid == 0)) {
+            contents.state = State::ForeignOwner;
+            return contents;
+        }
+        if (::stat(Parent(contents.path).c_str(), &folder) != 0 || OthersMayWrite(folder)) {
+            contents.state = State::UnsafeFolder;
+            return contents;
+        }
+        char target[PATH_MAX];
+        const ssize_t n = ::readlink(contents.path.c_str(), target, sizeof target);
+        if (n <= 0 || n == static_cast<ssize_t>(sizeof target)) {
+            contents.state = State::Unreadable;
+            contents.error = n < 0 ? errno : ENAMETOOLONG;
+            return contents;
+        }
+        const std::string next(target, static_cast<std::size_t>(n));
+        contents.path = next[0] == '/' ? next : Parent(contents.path) + "/" + next;
     }
+    contents.state = State::Unreadable;
+    contents.error = ELOOP;
+    return contents;
+}
+
+// Reads the file found at contents.path, opened without following a link, so that what is
+// read is the file that was resolved.
+void ReadResolved(SettingsFileContents& contents, const struct stat& found) {
+    if (!S_ISREG(found.st_mode)) {
+        contents.state = State::NotRegular;
+        return;
+    }
+    const int fd = ::open(contents.path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        contents.state = errno == ENOENT ? State::Missing : State::Unreadable;
+        contents.error = errno;
+        return;
+    }
+    struct stat st {};
+    contents.state = State::Read;
+    if (::fstat(fd, &st) != 0) {
+        contents.state = State::Unreadable;
+        contents.error = errno;
+    } else if (!S_ISREG(st.st_mode)) {
+        contents.state = State::NotRegular;
+    } else if (!OwnedHere(st.st_uid)) {
+        contents.state = State::ForeignOwner;
+    }
+    contents.device = st.st_dev;
+    contents.inode = st.st_ino;
+    contents.mode = st.st_mode & 07777;
+    contents.owner = st.st_uid;
+    contents.group = st.st_gid;
+    std::string bytes;
+    while (contents.state == State::Read) {
+        char buffer[1 << 14];
+        const ssize_t n = Disk().read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            // A read that fails halfway is no end of the file.
+            contents.state = State::Unreadable;
+            contents.error = errno;
+        }
+        if (n <= 0) break;
+        bytes.append(buffer, static_cast<std::size_t>(n));
+        if (bytes.size() > kMaxSettingsFileSize) contents.state = State::TooLarge;
+    }
+    ::close(fd);
+    if (contents.state == State::Read) contents.bytes = std::move(bytes);
+}
+
+Code CodeOf(State state) {
+    switch (state) {
+    case State::Read:
+    case State::Missing: return Code::None;
+    case State::NotRegular: return Code::NotRegular;
+    case State::TooLarge: return Code::TooLarge;
+    case State::Unreadable: return Code::Unreadable;
+    case State::ForeignOwner: return Code::ForeignOwner;
+    case State::UnsafeFolder: return Code::UnsafeFolder;
+    }
+    return Code::Unreadable;
 }
 
 // The process's umask, read without changing it (umask(2) can only set it).
 mode_t CurrentUmask() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (status.open(QIODevice::ReadOnly)) {
-        for (const QByteArray& line : status.readAll().split('\n'))
-            if (line.startsWith("Umask:")) return static_cast<mode_t>(line.mid(6).trimmed().toUInt(nullptr, 8));
+    if (std::FILE* status = std::fopen("/proc/self/status", "re")) {
+        char line[256];
+        unsigned mask = 0;
+        bool found = false;
+        while (!found && std::fgets(line, sizeof line, status)) found = std::sscanf(line, "Umask: %o", &mask) == 1;
+        std::fclose(status);
+        if (found) return static_cast<mode_t>(mask);
     }
     const mode_t mask = ::umask(022);
     ::umask(mask);
     return mask;
 }
 
-bool WriteAll(int fd, const QByteArray& bytes) {
-    for (qsizetype done = 0; done < bytes.size();) {
-        const ssize_t n = ::write(fd, bytes.constData() + done, static_cast<std::size_t>(bytes.size() - done));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        done += n;
+// Creates folder and the folders above it that are missing; 0 or the error.
+int MakeFolders(const std::string& folder) {
+    struct stat st {};
+    if (::stat(folder.c_str(), &st) == 0) return S_ISDIR(st.st_mode) ? 0 : ENOTDIR;
+    if (errno != ENOENT) return errno;
+    if (const std::string parent = Parent(folder); parent != folder)
+        if (const int error = MakeFolders(parent); error != 0) return error;
+    return ::mkdir(folder.c_str(), 0777) == 0 || errno == EEXIST ? 0 : errno;
+}
+
+// An exclusive flock on a regular lock file of this user; the kernel releases it when the
+// holder ends however it ends, so no lock is ever stale. The holder removes the file as it
+// lets go, and a taker checks that the file it locked is still the one at the path.
+class SaveLock {
+public:
+    SaveLock() = default;
+    SaveLock(const SaveLock&) = delete;
+    SaveLock& operator=(const SaveLock&) = delete;
+    ~SaveLock() {
+        if (fd_ < 0) return;
+        ::unlink(path_.c_str());
+        ::close(fd_);
     }
-    return true;
+
+    StoreProblem Take(const std::string& path, StoreProblem problem) {
+        problem.other = path;
+        const auto deadline = std::chrono::steady_clock::now() + kLockWait;
+        auto pause = std::chrono::milliseconds(1);
+        while (true) {
+            const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600);
+            if (fd < 0) {
+                problem.code = errno == ELOOP || errno == EISDIR || errno == ENXIO ? Code::LockUnusable : Code::LockFailed;
+                problem.error = problem.code == Code::LockFailed ? errno : 0;
+                return problem;
+            }
+            struct stat held {};
+            if (::fstat(fd, &held) != 0 || !S_ISREG(held.st_mode) || !OwnedHere(held.st_uid)) {
+                ::close(fd);
+                problem.code = Code::LockUnusable;
+                return problem;
+            }
+            int locked;
+            while ((locked = ::flock(fd, LOCK_EX | LOCK_NB)) != 0 && (errno == EWOULDBLOCK || errno == EINTR)) {
+                if (std::chrono::steady_clock::now() >= deadline) break;
+                std::this_thread::sleep_for(pause);
+                pause = std::min(pause * 2, std::chrono::milliseconds(8));
+            }
+            if (locked != 0) {
+                problem.code = errno == EWOULDBLOCK || errno == EINTR ? Code::Locked : Code::LockFailed;
+                problem.error = problem.code == Code::LockFailed ? errno : 0;
+                ::close(fd);
+                return problem;
+            }
+            struct stat now {};
+            if (::lstat(path.c_str(), &now) == 0 && now.st_dev == held.st_dev && now.st_ino == held.st_ino) {
+                fd_ = fd;
+                path_ = path;
+                return {};
+            }
+            // Its holder removed it as this process waited: lock the one now there.
+            ::close(fd);
+        }
+    }
+
+private:
+    int fd_ = -1;
+    std::string path_;
+};
+
+// Removes the temporary copies that saves of file killed before their end left beside it;
+// run under the lock, so no save that is still writing owns one.
+void RemoveLeftovers(const std::string& file) {
+    const std::string folder = Parent(file);
+    const std::string prefix = Name(file);
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view name = entry->d_name;
+        if (name.substr(0, prefix.size()) != prefix || name.find(kTemporaryMark, prefix.size()) == std::string::npos)
+            continue;
+        const std::string path = folder + "/" + std::string(name);
+        struct stat st {};
+        if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid()) ::unlink(path.c_str());
+    }
+    ::closedir(dir);
+}
+
+// 0 when all of bytes went to fd, else the error.
+int WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = Disk().write(fd, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return errno;
+        if (n == 0) return ENOSPC;
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return 0;
 }
 
 // Whether the file at fd holds exactly bytes, as read back from the disk's copy.
-bool HoldsExactly(int fd, const QByteArray& bytes) {
+bool HoldsExactly(int fd, std::string_view bytes) {
     if (::lseek(fd, 0, SEEK_SET) != 0) return false;
-    QByteArray back(bytes.size() + 1, '\0');
-    qsizetype got = 0;
+    std::string back(bytes.size() + 1, '\0');
+    std::size_t got = 0;
     while (got < back.size()) {
-        const ssize_t n = ::read(fd, back.data() + got, static_cast<std::size_t>(back.size() - got));
+        const ssize_t n = Disk().read(fd, back.data() + got, back.size() - got);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) return false;
         if (n == 0) break;
-        got += n;
+        got += static_cast<std::size_t>(n);
     }
-    back.truncate(got);
-    return back == bytes;
+    return std::string_view(back).substr(0, got) == bytes;
 }
 
+// What a replacement must find at its target just before it renames: the file read, or
+// no file at all.
+struct Expected {
+    bool present = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+};
+
+// Code::None and the error number, or what failed.
+struct Failure {
+    Code code = Code::None;
+    int error = 0;
+};
+
+// A new file beside target: an unnamed one (O_TMPFILE) given a name only once it is
+// complete, else a named one that the next save removes if this one is killed.
+class TemporaryFile {
+public:
+    explicit TemporaryFile(const std::string& target) : target_(target) {}
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
+    ~TemporaryFile() {
+        if (fd_ >= 0) ::close(fd_);
+        if (!name_.empty()) ::unlink(name_.c_str());
+    }
+
+    int Open() {
+        fd_ = ::open(Parent(target_).c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+        if (fd_ >= 0) return 0;
+        if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) return errno;
+        return CreateNamed();
+    }
+    int fd() const { return fd_; }
+
+    // Gives the complete file its temporary name, for the rename; 0 or the error.
+    int Name() {
+        if (name_.empty()) {
+            const std::string proc = "/proc/self/fd/" + std::to_string(fd_);
+            for (int attempt = 0; name_.empty() && attempt < 100; ++attempt) {
+                const std::string name = NewName();
+                if (::linkat(AT_FDCWD, proc.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) name_ = name;
+                else if (errno != EEXIST) return errno;
+            }
+            if (name_.empty()) return EEXIST;
+        }
+        const int closed = ::close(fd_);
+        fd_ = -1;
+        return closed == 0 ? 0 : errno;
+    }
+
+    // Renames it over target; 0 or the error.
+    int Replace() {
+        if (Disk().rename(name_.c_str(), target_.c_str()) != 0) return errno;
+        name_.clear();
+        return 0;
+    }
+
+private:
+    std::string NewName() {
+        static std::mt19937_64 generator{std::random_device{}()};
+        return target_ + std::string(kTemporaryMark) + std::to_string(generator() % 1'000'000'000'000);
+    }
+    int CreateNamed() {
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            const std::string name = NewName();
+            fd_ = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+            if (fd_ >= 0) {
+                name_ = name;
+                return 0;
+            }
+            if (errno != EEXIST) return errno;
+        }
+        return EEXIST;
+    }
+
+    std::string target_;
+    int fd_ = -1;
+    std::string name_;
+};
+
 // Writes bytes into a new file beside target, checks the copy and only then renames it over
-// target, so that target is always either the old file or the whole new one. mode is the
-// old file's, or none for a file that is new.
-QString ReplaceFile(const QString& path, const QString& target, const QByteArray& bytes, std::optional<mode_t> mode) {
-    QByteArray temporary;
-    int fd = -1;
-    for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
-        temporary = Native(target) + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 36);
-        fd = ::open(temporary.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
-        if (fd < 0 && errno != EEXIST) break;
-    }
-    if (fd < 0) return CannotSave(path, QStringLiteral("cannot be written (the folder is not writable or the disk is full)"));
+// target, so that target is always either the old file or the whole new one. old is the
+// file read (its mode and owner carry over), or nothing for a file that is new.
+Failure ReplaceFile(const std::string& target, std::string_view bytes, const SettingsFileContents* old,
+                    const Expected& expected) {
+    TemporaryFile file(target);
+    if (const int error = file.Open(); error != 0) return {Code::NotWritten, error};
     // Never wider than the old file, and for a new one what the umask gives a new file.
-    const mode_t wanted = mode ? *mode & 07777 : 0666 & ~CurrentUmask();
-    const bool complete = ::fchmod(fd, wanted) == 0 && WriteAll(fd, bytes) && ::fsync(fd) == 0;
-    const bool checked = complete && HoldsExactly(fd, bytes);
-    const bool closed = ::close(fd) == 0;
-    if (!complete || !checked || !closed) {
-        ::unlink(temporary.constData());
-        return CannotSave(path, QStringLiteral("cannot be written (the disk is full)"));
-    }
-    // rename(2) replaces target in one step; QFile::rename refuses an existing target.
-    if (std::rename(temporary.constData(), Native(target).constData()) != 0) {
-        ::unlink(temporary.constData());
-        return CannotSave(path, QStringLiteral("cannot be replaced"));
+    const mode_t mode = old ? old->mode : 0666 & ~CurrentUmask();
+    if (::fchmod(file.fd(), mode) != 0) return {Code::NotWritten, errno};
+    if (old && ::geteuid() == 0 && (old->owner != 0 || old->group != 0) && ::fchown(file.fd(), old->owner, old->group) != 0)
+        return {Code::NotWritten, errno};
+    if (const int error = WriteAll(file.fd(), bytes); error != 0) return {Code::NotWritten, error};
+    if (Disk().fsync(file.fd()) != 0) return {Code::NotSynced, errno};
+    if (!HoldsExactly(file.fd(), bytes)) return {Code::ReadBackFailed, 0};
+    if (const int error = file.Name(); error != 0) return {Code::NotWritten, error};
+
+    struct stat now {};
+    const bool there = ::lstat(target.c_str(), &now) == 0;
+    if (expected.present ? !there || now.st_dev != expected.device || now.st_ino != expected.inode : there)
+        return {Code::Changed, 0};
+    if (const int error = file.Replace(); error != 0) return {Code::NotReplaced, error};
+    // The new name reaches the disk with the folder.
+    if (const int folder = ::open(Parent(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
     }
     return {};
 }
 
 // Whether the edited text reads back clean with every written key holding its text.
-bool ReadsBack(const QByteArray& bytes, const QString& section, const QList<std::pair<QString, QString>>& entries) {
+bool ReadsBack(const std::string& bytes, std::u16string_view section, const SettingsEntries& entries) {
     const IniText back(bytes);
     if (back.Damaged()) return false;
     for (const auto& [key, text] : entries)
@@ -138,113 +416,89 @@ bool ReadsBack(const QByteArray& bytes, const QString& section, const QList<std:
 
 } // namespace
 
-SettingsFileContents ReadSettingsFile(const QString& path) {
-    SettingsFileContents contents;
-    contents.path = FollowLinks(path);
-    using State = SettingsFileContents::State;
-
-    // stat first, so that a FIFO or a device is never opened; the check on the open file
-    // covers a swap in between, and O_NONBLOCK keeps even that open from waiting.
+SettingsFileContents ReadSettingsFile(const std::string& path) {
     struct stat st {};
-    if (::stat(Native(path).constData(), &st) != 0) {
-        contents.state = errno == ENOENT ? State::Missing : State::Unreadable;
-        return contents;
-    }
-    if (!S_ISREG(st.st_mode)) {
-        contents.state = State::NotRegular;
-        return contents;
-    }
-    const int fd = ::open(Native(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) {
-        contents.state = errno == ENOENT ? State::Missing : State::Unreadable;
-        return contents;
-    }
-    contents.state = State::Read;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) contents.state = State::NotRegular;
-    QByteArray bytes;
-    while (contents.state == State::Read) {
-        char buffer[1 << 14];
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) contents.state = State::Unreadable;
-        if (n <= 0) break;
-        bytes.append(buffer, n);
-        if (bytes.size() > kMaxSettingsFileSize) contents.state = State::TooLarge;
-    }
-    ::close(fd);
-    if (contents.state == State::Read) contents.bytes = std::move(bytes);
+    bool found = false;
+    SettingsFileContents contents = Resolve(path, st, found);
+    if (found) ReadResolved(contents, st);
     return contents;
 }
 
-QString BackupPath(const QString& file) { return file + QStringLiteral(".bak"); }
+std::string BackupPath(const std::string& file) { return file + ".bak"; }
 
-QString DescribeReadProblem(const SettingsFileContents& contents, const QString& path, bool damaged) {
-    using State = SettingsFileContents::State;
-    switch (contents.state) {
-    case State::Missing:
-        return {};
-    case State::Read:
-        if (!damaged) return {};
-        return QStringLiteral("The settings file \"%1\" is damaged; only the values that could be read were loaded. "
-                              "Before the values are next saved, the damaged file is kept as \"%2\".")
-            .arg(path, BackupPath(contents.path));
-    case State::NotRegular:
-        return QStringLiteral("The variables could not be loaded: the settings file \"%1\" is not a regular file.").arg(path);
-    case State::TooLarge:
-        return QStringLiteral("The settings file \"%1\" is damaged: it is larger than 1 MiB. No values were loaded from "
-                              "it, and it is not replaced.")
-            .arg(path);
-    case State::Unreadable:
-        break;
+StoreProblem DescribeReadProblem(const SettingsFileContents& contents, const std::string& path, bool damaged) {
+    StoreProblem problem;
+    problem.path = path;
+    problem.code = CodeOf(contents.state);
+    problem.error = contents.state == State::Unreadable ? contents.error : 0;
+    if (contents.state == State::Read && damaged) {
+        problem.code = Code::Damaged;
+        problem.other = BackupPath(contents.path);
     }
-    return QStringLiteral("The variables could not be loaded: the settings file \"%1\" cannot be read.").arg(path);
+    if (!problem) return {};
+    return problem;
 }
 
-QString SaveSettingsFile(const QString& path, const QList<std::pair<QString, QString>>& writes,
-                         const QList<std::pair<QString, QString>>& adds) {
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        return CannotSave(path, QStringLiteral("cannot be written (its folder cannot be created)"));
+StoreProblem SaveSettingsFile(const std::string& path, const SettingsEntries& writes, const SettingsEntries& adds) {
+    StoreProblem problem;
+    problem.path = path;
+    problem.saving = true;
+    const auto failed = [&](Code code, int error = 0, std::string other = {}) {
+        problem.code = code;
+        problem.error = error;
+        problem.other = std::move(other);
+        return problem;
+    };
 
-    QLockFile lock(path + QStringLiteral(".lock"));
-    if (!lock.tryLock(kLockWaitMs)) return LockProblem(path, lock);
+    struct stat st {};
+    bool found = false;
+    SettingsFileContents old = Resolve(path, st, found);
+    // A file where a folder should be is the folder's problem, reported as such below.
+    const bool folderIsFile = old.state == State::Unreadable && old.error == ENOTDIR;
+    if (old.state != State::Missing && !folderIsFile) return failed(CodeOf(old.state), old.error);
+    if (const int error = MakeFolders(Parent(old.path)); error != 0) return failed(Code::FolderMissing, error);
 
-    using State = SettingsFileContents::State;
-    const SettingsFileContents old = ReadSettingsFile(path);
-    switch (old.state) {
-    case State::Read:
-    case State::Missing:
-        break;
-    case State::NotRegular:
-        return CannotSave(path, QStringLiteral("is not a regular file"));
-    case State::TooLarge:
-        return CannotSave(path, QStringLiteral("is larger than 1 MiB and is kept as it is"));
-    case State::Unreadable:
-        return CannotSave(path, QStringLiteral("cannot be read"));
+    SaveLock lock;
+    if (StoreProblem locked = lock.Take(old.path + ".lock", problem)) return locked;
+    RemoveLeftovers(old.path);
+
+    // Read again under the lock: what another program saved meanwhile is kept.
+    if (::lstat(old.path.c_str(), &st) == 0) {
+        if (S_ISLNK(st.st_mode)) return failed(Code::Changed);
+        ReadResolved(old, st);
+    } else if (errno != ENOENT) {
+        return failed(Code::Unreadable, errno);
     }
+    if (old.state != State::Read && old.state != State::Missing) return failed(CodeOf(old.state), old.error);
+    if (old.state == State::Read && (old.mode & S_IWUSR) == 0) return failed(Code::ReadOnly);
 
     const IniText ini(old.bytes);
-    const QString section = QString::fromLatin1(kSection);
-    QList<std::pair<QString, QString>> entries = writes;
+    const std::u16string_view section = settings::kVariablesSection;
+    SettingsEntries entries = writes;
     for (const auto& entry : adds)
-        if (!ini.Value(section, entry.first)) entries.append(entry);
-    QByteArray bytes = ini.Edited(section, entries);
+        if (!ini.Value(section, entry.first)) entries.push_back(entry);
+    std::string bytes = ini.Edited(section, entries);
     bool keepOld = ini.Damaged();
     if (!ReadsBack(bytes, section, entries)) {
         bytes = ini.Rewritten(section, entries);
         keepOld = old.state == State::Read;
     }
     if (old.state == State::Read && bytes == old.bytes) return {};
+    if (bytes.size() > kMaxSettingsFileSize) return failed(Code::WouldBeTooLarge);
 
-    std::optional<mode_t> mode;
-    struct stat st {};
-    if (old.state == State::Read && ::stat(Native(old.path).constData(), &st) == 0) mode = st.st_mode;
-
+    const bool present = old.state == State::Read;
+    const SettingsFileContents* previous = present ? &old : nullptr;
     if (keepOld) {
-        const QString backup = BackupPath(old.path);
-        if (const QString problem = ReplaceFile(path, backup, old.bytes, mode); !problem.isEmpty())
-            return CannotSave(path, QStringLiteral("is damaged, and no copy of it could be kept as \"%1\"").arg(backup));
+        const std::string backup = BackupPath(old.path);
+        struct stat kept {};
+        Expected expected;
+        if (::lstat(backup.c_str(), &kept) == 0) expected = {true, kept.st_dev, kept.st_ino};
+        if (const Failure f = ReplaceFile(backup, old.bytes, previous, expected); f.code != Code::None)
+            return failed(Code::BackupFailed, f.error, backup);
     }
-    return ReplaceFile(path, old.path, bytes, mode);
+    const Failure f = ReplaceFile(old.path, bytes, previous, {present, old.device, old.inode});
+    if (f.code != Code::None) return failed(f.code, f.error);
+    return {};
 }
 
 } // namespace sw

@@ -4,43 +4,42 @@
 
 #include "variables/VariableStore.h"
 
-#include "variables/LocaleTextToNumber.h"
 #include "engine/NumberToText.h"
 
 namespace sw {
 
-namespace {
-QString LetterKey(char letter) { return QString(QChar::fromLatin1(letter)); }
-} // namespace
-
-LoadReport LoadVariables(UserVariables& vars, SettingsStore& store, const QLocale& locale) {
+LoadReport LoadVariables(UserVariables& vars, SettingsStore& store, const NumberFormat& format) {
     LoadReport report;
     report.storeProblem = store.ReadProblem();
     report.location = store.Location();
-    const bool storeUnusable = !report.storeProblem.isEmpty();
+    const bool storeUnusable = static_cast<bool>(report.storeProblem);
     for (std::size_t i = 0; i < VariableLetters.size(); ++i) {
-        const QString key = LetterKey(VariableLetters[i]);
+        const char16_t key[] = {static_cast<char16_t>(VariableLetters[i]), 0};
         // A damaged store gives no reason to think a missing key means 0: keep what is held.
         if (storeUnusable && !store.Contains(key)) continue;
-        if (const auto value = ReadStoredNumberText(store.Read(key, QStringLiteral("0")), locale))
+        if (const auto value = ReadStoredNumberText(store.Read(key, u"0"), format)) {
             vars.values[i] = *value;
-        else
+        } else {
             report.nonNumeric = true;
+            report.unreadable |= std::uint32_t{1} << i;
+        }
     }
     return report;
 }
 
-SaveReport SaveVariables(const UserVariables& vars, SettingsStore& store, const QLocale& locale) {
-    const std::u16string separator = locale.decimalPoint().toStdU16String();
+SaveReport SaveVariables(UserVariables& vars, SettingsStore& store, const NumberFormat& format) {
+    std::u16string text;
     for (std::size_t i = 0; i < VariableLetters.size(); ++i) {
-        const char letter = VariableLetters[i];
-        const QString text = QString::fromStdU16String(NumberToText(vars.values[i], separator));
-        if (vars.Assigned(static_cast<char16_t>(letter)))
-            store.Write(LetterKey(letter), text);
+        const char16_t key[] = {static_cast<char16_t>(VariableLetters[i]), 0};
+        NumberToText(vars.values[i], format.decimal, text);
+        if (vars.Assigned(key[0]))
+            store.Write(key, text);
         else
-            store.Add(LetterKey(letter), text);
+            store.Add(key, text);
     }
-    return SaveReport{store.Sync()};
+    SaveReport report{store.Sync()};
+    if (!report.storeProblem) vars.assigned = 0;
+    return report;
 }
 
 } // namespace sw

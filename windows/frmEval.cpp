@@ -9,7 +9,7 @@
 #include "windows/common/Keys.h"
 #include "windows/common/MessageBoxes.h"
 #include "windows/about/Pictures.h"
-#include "variables/QtText.h"
+#include "windows/common/QtText.h"
 #include "variables/VariableStore.h"
 #include "windows/common/WindowFonts.h"
 #include "windows/common/WindowSetup.h"
@@ -163,9 +163,9 @@ frmVariables* frmEval::VariablesWindow() const { return variablesWindow_.Get(); 
 frmFunctions* frmEval::FunctionsWindow() const { return functionsWindow_.Get(); }
 
 void frmEval::Form_Load() {
-    const LoadReport report = LoadVariables(calculator_.Variables(), *store_);
+    const LoadReport report = LoadVariables(calculator_.Variables(), *store_, SystemNumberFormat());
     loadFoundNonNumeric_ = report.nonNumeric;
-    loadStoreProblem_ = report.storeProblem;
+    loadStoreProblem_ = ToQString(StoreProblemText(report.storeProblem));
 }
 
 void frmEval::Start() {
@@ -263,8 +263,8 @@ void frmEval::closeEvent(QCloseEvent* event) {
 void frmEval::Form_Unload() {
     if (saved_) return;
     saved_ = true;
-    const SaveReport report = SaveVariables(calculator_.Variables(), *store_);
-    if (!report.storeProblem.isEmpty()) ShowStoreWriteProblem(this, report.storeProblem);
+    const SaveReport report = SaveVariables(calculator_.Variables(), *store_, SystemNumberFormat());
+    if (report.storeProblem) ShowStoreWriteProblem(this, ToQString(StoreProblemText(report.storeProblem)));
     // The tool windows end with the program without closing steps of their own, so the
     // Variables window does not save a second time.
     variablesWindow_.Discard();

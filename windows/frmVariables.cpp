@@ -8,6 +8,7 @@
 #include "variables/FracToDec.h"
 #include "windows/common/Keys.h"
 #include "windows/common/MessageBoxes.h"
+#include "windows/common/QtText.h"
 #include "engine/NumberToText.h"
 #include "variables/VariableStore.h"
 #include "windows/common/WindowFonts.h"
@@ -114,7 +115,7 @@ void frmVariables::lstVariables_Click() {
 }
 
 void frmVariables::btnAssign_Click() {
-    const AssignOutcome outcome = AssignValue(txtVariable->text());
+    const AssignOutcome outcome = AssignValue(Utf16View(txtVariable->text()), SystemNumberFormat());
     if (!outcome.ok) {
         if (outcome.divisionByZero)
             ShowMessage(this, QMessageBox::Critical, tr("Division by Zero"),
@@ -123,7 +124,7 @@ void frmVariables::btnAssign_Click() {
         ShowMessage(this, QMessageBox::Warning, tr("Input Error"), InputErrorText(SelectedLetter()));
         return;
     }
-    txtVariable->setText(outcome.fieldText);
+    txtVariable->setText(ToQString(outcome.fieldText));
     const QChar letter = SelectedLetter();
     if (!letter.isNull()) variables_.Set(letter.unicode(), outcome.value);
 }
@@ -138,9 +139,9 @@ void frmVariables::closeEvent(QCloseEvent* event) {
 }
 
 void frmVariables::Form_Unload() {
-    const SaveReport report = SaveVariables(variables_, store_);
-    if (!report.storeProblem.isEmpty())
-        ShowStoreWriteProblem(this, report.storeProblem +
+    const SaveReport report = SaveVariables(variables_, store_, SystemNumberFormat());
+    if (report.storeProblem)
+        ShowStoreWriteProblem(this, ToQString(StoreProblemText(report.storeProblem)) +
                                         tr("\nThe values stay in use while Sumwright runs."));
 }
 

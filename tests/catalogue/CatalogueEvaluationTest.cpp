@@ -5,7 +5,7 @@
 #include "windows/catalogue/CatalogueTables.h"
 #include "command/Calculator.h"
 #include "engine/Module1.h"
-#include "variables/QtText.h"
+#include "windows/common/QtText.h"
 
 #include <gtest/gtest.h>
 

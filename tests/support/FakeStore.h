@@ -5,6 +5,7 @@
 #pragma once
 
 #include "variables/VariableStore.h"
+#include "windows/common/QtText.h"
 
 #include <QMap>
 #include <QString>
@@ -16,24 +17,38 @@
 struct FakeStoreState {
     QMap<QString, QString> values;
     int writes = 0;
-    QString readProblem;
-    QString writeProblem;
+    int syncs = 0;
+    sw::StoreProblem readProblem;
+    sw::StoreProblem writeProblem;
 };
 
 class FakeStore : public sw::SettingsStore {
 public:
     explicit FakeStore(std::shared_ptr<FakeStoreState> state) : state_(std::move(state)) {}
 
-    QString Read(const QString& key, const QString& defaultText) override {
-        return state_->values.value(key, defaultText);
+    std::u16string Read(std::u16string_view key, std::u16string_view defaultText) override {
+        const auto found = state_->values.constFind(sw::ToQString(key));
+        return found == state_->values.cend() ? std::u16string(defaultText) : found->toStdU16String();
     }
-    void Write(const QString& key, const QString& text) override {
+    void Write(std::u16string_view key, std::u16string_view text) override {
         ++state_->writes;
-        state_->values.insert(key, text);
+        state_->values.insert(sw::ToQString(key), sw::ToQString(text));
     }
-    QString Sync() override { return state_->writeProblem; }
-    QString ReadProblem() override { return state_->readProblem; }
+    sw::StoreProblem Sync() override {
+        ++state_->syncs;
+        return state_->writeProblem;
+    }
+    sw::StoreProblem ReadProblem() override { return state_->readProblem; }
 
 private:
     std::shared_ptr<FakeStoreState> state_;
 };
+
+// A problem with the file at path, as the settings file reports one.
+inline sw::StoreProblem FakeProblem(sw::StoreProblemCode code, const char* path, bool saving) {
+    sw::StoreProblem problem;
+    problem.code = code;
+    problem.path = path;
+    problem.saving = saving;
+    return problem;
+}

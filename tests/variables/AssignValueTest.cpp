@@ -63,13 +63,12 @@ TEST(AssignValue, NormalisesTheFieldAndReadsTheValueBackFromIt) {
         {u"1e308/1e-308", Loc::C, false, false, u"", 0},
     };
     for (const AssignRow& row : rows) {
-        const QString text = QString::fromUtf16(row.text);
-        const auto o = AssignValue(text, LocaleOf(row.loc));
-        const std::string name = "text \"" + text.toStdString() + "\" under " + NameOf(row.loc);
+        const auto o = AssignValue(row.text, LocaleOf(row.loc));
+        const std::string name = "text \"" + Narrow(row.text) + "\" under " + NameOf(row.loc);
         EXPECT_EQ(o.ok, row.ok) << name;
         EXPECT_EQ(o.divisionByZero, row.divisionByZero) << name;
         if (!row.ok) continue;
-        EXPECT_EQ(o.fieldText, QString::fromUtf16(row.field)) << name << ", field " << o.fieldText.toStdString();
+        EXPECT_EQ(o.fieldText, row.field) << name << ", field " << Narrow(o.fieldText);
         EXPECT_EQ(o.value, row.value) << name;
     }
 }

@@ -2,7 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "engine/Utf8.h"
 #include "variables/IniText.h"
+#include "windows/common/QtText.h"
 
 #include <gtest/gtest.h>
 
@@ -11,9 +13,36 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <random>
+
 namespace {
 
-using sw::IniText;
+// The store's reading of bytes, in Qt's types for comparing with QSettings.
+class IniText {
+public:
+    explicit IniText(const QByteArray& bytes) : ini_(bytes.toStdString()) {}
+    bool Damaged() const { return ini_.Damaged(); }
+    std::optional<QString> Value(const QString& section, const QString& key) const {
+        const auto value = ini_.Value(sw::Utf16View(section), sw::Utf16View(key));
+        if (!value) return std::nullopt;
+        return sw::ToQString(*value);
+    }
+    using Entries = QList<std::pair<QString, QString>>;
+    QByteArray Edited(const QString& section, const Entries& writes) const {
+        return QByteArray::fromStdString(ini_.Edited(sw::Utf16View(section), Convert(writes)));
+    }
+    QByteArray Rewritten(const QString& section, const Entries& writes) const {
+        return QByteArray::fromStdString(ini_.Rewritten(sw::Utf16View(section), Convert(writes)));
+    }
+
+private:
+    static sw::SettingsEntries Convert(const Entries& writes) {
+        sw::SettingsEntries entries;
+        for (const auto& [key, text] : writes) entries.emplace_back(key.toStdU16String(), text.toStdU16String());
+        return entries;
+    }
+    sw::IniText ini_;
+};
 
 // What QSettings reads from bytes: the text under Variables/key (a list joined by ","), or
 // nothing; only for texts without @-forms, which QSettings would decode.
@@ -85,8 +114,62 @@ TEST(IniText, ReadsEachValueAsQSettingsReadsIt) {
 
 TEST(IniText, ADamagedLastLineIsOneThatWouldSwallowWhatFollows) {
     EXPECT_TRUE(IniText("[Variables]\na=\"open").Damaged());
-    EXPECT_TRUE(IniText("[Variables]\na=1\\").Damaged());
     EXPECT_FALSE(IniText("[Variables]\na=\"closed\"").Damaged());
+    // A final backslash without a line end takes nothing with it, as in QSettings.
+    for (const QByteArray bytes : {"[Variables]\na=1\\", "[Variables]\na=1\\\n", "[Variables]\nb=2\na=\"1\"\\"}) {
+        EXPECT_FALSE(IniText(bytes).Damaged()) << bytes.toStdString();
+        EXPECT_EQ(IniText(bytes).Value("Variables", "a"), ReadWithQSettings(bytes, "Variables", "a").value)
+            << bytes.toStdString();
+    }
+}
+
+// Files QSettings wrote with a group called "General" and keys of a group kept in [General].
+TEST(IniText, ReadsAndRewritesTheGeneralSectionsAsQSettingsDoes) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("f.conf");
+    {
+        QSettings settings(path, QSettings::IniFormat);
+        settings.setValue("General/x", "1");
+        settings.setValue("top", "2");
+        settings.setValue("Variables/a", "3");
+    }
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray written = file.readAll();
+    const IniText ini(written);
+    EXPECT_EQ(ini.Value("General", "x"), "1") << written.toStdString();
+    EXPECT_EQ(ini.Value("", "top"), "2");
+    EXPECT_EQ(ini.Value("", "x"), std::nullopt) << "General/x is no top-level x";
+    // Written afresh, each stays where QSettings put it.
+    const QByteArray rewritten = ini.Rewritten("Variables", {{"b", "4"}});
+    for (const auto& [key, text] : {std::pair{"General/x", "1"}, std::pair{"top", "2"}, std::pair{"Variables/a", "3"},
+                                    std::pair{"Variables/b", "4"}}) {
+        const qsizetype slash = QString(key).lastIndexOf(u'/');
+        const QString section = slash < 0 ? QString() : QString(key).left(slash);
+        const QString name = QString(key).mid(slash + 1);
+        EXPECT_EQ(ReadWithQSettings(rewritten, section, name).value, text) << key << " in\n" << rewritten.toStdString();
+        EXPECT_EQ(IniText(rewritten).Value(section, name), text) << key;
+    }
+    EXPECT_EQ(ReadWithQSettings(rewritten, "", "x").value, std::nullopt) << rewritten.toStdString();
+
+    // Variables\a under [General] is the key a of Variables; a line of [Variables] wins.
+    for (const QByteArray bytes : {"[General]\nVariables\\a=5\n", "Variables\\a=5\n[Variables]\nb=1\n",
+                                   "[Variables]\na=6\n[General]\nVariables\\a=5\n"}) {
+        EXPECT_EQ(IniText(bytes).Value("Variables", "a"), ReadWithQSettings(bytes, "Variables", "a").value)
+            << bytes.toStdString();
+    }
+}
+
+// A NUL or a control character before a hex or an octal digit is written so that the digit
+// is not read as part of its escape.
+TEST(IniText, EscapesOfControlCharactersKeepTheDigitsThatFollow) {
+    const QString texts[] = {QString(QChar(0)) + "1", QString(QChar(0)) + "7a", QString(QChar(1)) + "f",
+                             QString(QChar(0x1f)) + "0x", QString(QChar(0)) + "8", "\t9"};
+    for (const QString& text : texts) {
+        const QByteArray edited = IniText({}).Edited("Other", {{"k", text}});
+        EXPECT_EQ(IniText(edited).Value("Other", "k"), text) << edited.toStdString();
+        EXPECT_EQ(ReadWithQSettings(edited, "Other", "k").value, text) << edited.toStdString();
+    }
 }
 
 TEST(IniText, EditedTextReadsBackWithTheWrittenValuesAndEverythingElseAsItWas) {
@@ -148,6 +231,28 @@ TEST(IniText, RewrittenKeysEndingInASlashReadBack) {
     EXPECT_FALSE(back.Damaged()) << rewritten.toStdString();
     EXPECT_EQ(back.Value("Variables", "x/"), "1") << rewritten.toStdString();
     EXPECT_EQ(back.Value("Variables", "a"), "3") << rewritten.toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// The store decodes a file's bytes as QSettings does: random bytes, weighted towards the
+// starts and continuations of multi-byte sequences, decode the same here and in Qt.
+TEST(Utf8, DecodesAndEncodesAsQtDoes) {
+    std::mt19937 gen(20261226);
+    const unsigned char pool[] = {'a', 0x7f, 0x80, 0xbf, 0xc0, 0xc2, 0xdf, 0xe0, 0xa0, 0xed, 0x9f,
+                                  0xef, 0xf0, 0x90, 0xf4, 0x8f, 0xf5, 0xff, 0xa0, 0x80, 0x80};
+    for (int round = 0; round < 20000; ++round) {
+        std::string bytes(gen() % 9, '\0');
+        for (char& c : bytes) c = static_cast<char>(pool[gen() % std::size(pool)]);
+        const QByteArray qbytes = QByteArray::fromStdString(bytes);
+        ASSERT_EQ(sw::ToQString(sw::FromUtf8(bytes)), QString::fromUtf8(qbytes)) << qbytes.toHex().toStdString();
+        const QString text = QString::fromUtf8(qbytes);
+        ASSERT_EQ(QByteArray::fromStdString(sw::ToUtf8(sw::Utf16View(text))), text.toUtf8()) << qbytes.toHex().toStdString();
+    }
+    const char16_t lone[] = {u'a', 0xD800, u'b', 0xDC00, 0};
+    EXPECT_EQ(QByteArray::fromStdString(sw::ToUtf8(lone)), QString::fromUtf16(lone).toUtf8());
 }
 
 } // namespace

@@ -91,13 +91,12 @@ TEST(ReadNumberText, FollowsTheReadingRuleRowByRow) {
         {u"0e99999999999999999999", Loc::C, 0.0},
     };
     for (const Row& row : rows) {
-        const QString text = QString::fromUtf16(row.text);
-        const auto got = ReadNumberText(text, LocaleOf(row.loc));
-        EXPECT_EQ(got, row.expected) << "text \"" << text.toStdString() << "\" under " << NameOf(row.loc);
+        const auto got = ReadNumberText(row.text, LocaleOf(row.loc));
+        EXPECT_EQ(got, row.expected) << "text \"" << Narrow(row.text) << "\" under " << NameOf(row.loc);
     }
 }
 
-TEST(ReadStoredNumberText, ReadsAValueWhicheverLocaleWroteItAndRefusesAnAmbiguousOne) {
+TEST(ReadStoredNumberText, ReadsAValueWhicheverLocaleWroteIt) {
     const Row rows[] = {
         // What the locale reads stays as it is.
         {u"2.5", Loc::C, 2.5},
@@ -115,11 +114,19 @@ TEST(ReadStoredNumberText, ReadsAValueWhicheverLocaleWroteItAndRefusesAnAmbiguou
         {u"1,5E+20", Loc::English, 1.5e20},
         {u"1,2345", Loc::English, 1.2345},
         {u"1.2345", Loc::German, 1.2345},
-        // One separator the locale takes for grouping, while the other reading is a number.
-        {u"1.234", Loc::German, No},
-        {u"-1.234E+5", Loc::German, No},
-        {u"1,234", Loc::English, No},
-        {u"1,000", Loc::C, No},
+        // One separator alone is a decimal separator in every locale: the calculator never
+        // writes group separators.
+        {u"1.234", Loc::German, 1.234},
+        {u"-1.234E+5", Loc::German, -1.234e5},
+        {u"1,234", Loc::English, 1.234},
+        {u"1,000", Loc::C, 1.0},
+        {u"0,125", Loc::C, 0.125},
+        {u"0.125", Loc::German, 0.125},
+        // The largest Double as the number-to-text rule writes it, and just beyond it.
+        {u"1.79769313486232E+308", Loc::C, std::numeric_limits<double>::max()},
+        {u"-1,79769313486232E+308", Loc::English, std::numeric_limits<double>::lowest()},
+        {u"1.79769313486233E+308", Loc::C, No},
+        {u"1.8E+308", Loc::German, No},
         // Still no number.
         {u"1,234.5", Loc::German, No},
         {u"1.2.3", Loc::German, No},
@@ -130,9 +137,8 @@ TEST(ReadStoredNumberText, ReadsAValueWhicheverLocaleWroteItAndRefusesAnAmbiguou
         {u"1e400", Loc::German, No},
     };
     for (const Row& row : rows) {
-        const QString text = QString::fromUtf16(row.text);
-        EXPECT_EQ(sw::ReadStoredNumberText(text, LocaleOf(row.loc)), row.expected)
-            << "text \"" << text.toStdString() << "\" under " << NameOf(row.loc);
+        EXPECT_EQ(sw::ReadStoredNumberText(row.text, LocaleOf(row.loc)), row.expected)
+            << "text \"" << Narrow(row.text) << "\" under " << NameOf(row.loc);
     }
 }
 
@@ -142,11 +148,11 @@ TEST(ReadNumberText, KeepsTheSignOfZeroAndOfAnUnderflow) {
 }
 
 TEST(ReadNumberText, HandlesMegabyteTexts) {
-    const QString ones(1 << 20, u'1');
+    const std::u16string ones(1 << 20, u'1');
     EXPECT_EQ(ReadNumberText(ones, CLocale()), No) << "a million digits overflow";
-    EXPECT_EQ(ReadNumberText(QStringLiteral("0.") + QString(1 << 20, u'0') + u'1', CLocale()), 0.0);
-    EXPECT_EQ(ReadNumberText(QStringLiteral("1e") + QString(1 << 20, u'0') + u'5', CLocale()), 1e5);
-    EXPECT_EQ(ReadNumberText(QString(1 << 20, u'x'), CLocale()), No);
+    EXPECT_EQ(ReadNumberText(u"0." + std::u16string(1 << 20, u'0') + u'1', CLocale()), 0.0);
+    EXPECT_EQ(ReadNumberText(u"1e" + std::u16string(1 << 20, u'0') + u'5', CLocale()), 1e5);
+    EXPECT_EQ(ReadNumberText(std::u16string(1 << 20, u'x'), CLocale()), No);
 }
 
 } // namespace

@@ -39,8 +39,16 @@ protected:
 constexpr QFile::Permissions kAll = QFile::Permissions(0x7777);
 constexpr QFile::Permissions kReadExecute = QFile::Permissions(0x5555);
 
+// As root the guarded code acts as nobody, whose file it must be: another user's is refused.
+void GiveToNobody(const QString& path) {
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(QFile::encodeName(path).constData(), 65534, 65534), 0);
+    }
+}
+
 TEST_F(StoreFaultTest, ReadOnlyConfigDirectoryFailsTheSaveAndKeepsTheFile) {
     WriteFile(kStored);
+    GiveToNobody(FilePath());
     SetFileMode(kAll);
     SetDirMode(kReadExecute);
     sw::LoadReport load;
@@ -54,14 +62,15 @@ TEST_F(StoreFaultTest, ReadOnlyConfigDirectoryFailsTheSaveAndKeepsTheFile) {
         save = Save(Filled(9));
     }
     SetDirMode(kAll);
-    EXPECT_TRUE(load.storeProblem.isEmpty()) << load.storeProblem.toStdString();
-    EXPECT_FALSE(save.storeProblem.isEmpty()) << "the failed save went unreported";
-    EXPECT_TRUE(save.storeProblem.contains(FilePath())) << save.storeProblem.toStdString();
+    EXPECT_TRUE(Fine(load.storeProblem)) << Text(load.storeProblem).toStdString();
+    EXPECT_FALSE(Fine(save.storeProblem)) << "the failed save went unreported";
+    EXPECT_TRUE(Text(save.storeProblem).contains(FilePath())) << Text(save.storeProblem).toStdString();
     EXPECT_EQ(ReadFile(), kStored);
 }
 
 TEST_F(StoreFaultTest, FileWithoutPermissionsIsReportedOnLoadAndSave) {
     WriteFile(kStored);
+    GiveToNobody(FilePath());
     SetDirMode(kAll);
     SetFileMode(QFile::Permissions());
     sw::LoadReport load;
@@ -74,10 +83,10 @@ TEST_F(StoreFaultTest, FileWithoutPermissionsIsReportedOnLoadAndSave) {
         save = Save(Filled(9));
     }
     SetFileMode(QFile::ReadOwner | QFile::WriteOwner);
-    EXPECT_FALSE(load.storeProblem.isEmpty());
+    EXPECT_FALSE(Fine(load.storeProblem));
     EXPECT_FALSE(load.nonNumeric) << "an unreadable store is not a bad value";
     EXPECT_EQ(vars.values, Filled(4).values) << "nothing was read, so nothing may change";
-    EXPECT_FALSE(save.storeProblem.isEmpty());
+    EXPECT_FALSE(Fine(save.storeProblem));
     EXPECT_EQ(ReadFile(), kStored);
 }
 
@@ -85,9 +94,9 @@ TEST_F(StoreFaultTest, DirectoryInPlaceOfTheFileIsReported) {
     ASSERT_TRUE(QDir().mkpath(FilePath()));
     UserVariables vars = Filled(4);
     const auto load = Load(vars);
-    EXPECT_FALSE(load.storeProblem.isEmpty());
+    EXPECT_FALSE(Fine(load.storeProblem));
     EXPECT_EQ(vars.values, Filled(4).values);
-    EXPECT_FALSE(Save(Filled(9)).storeProblem.isEmpty());
+    EXPECT_FALSE(Fine(Save(Filled(9)).storeProblem));
     EXPECT_TRUE(QFileInfo(FilePath()).isDir());
 }
 
@@ -99,14 +108,14 @@ TEST_F(StoreFaultTest, BinaryJunkIsReportedAndTheNextSaveWritesACleanFile) {
 
     UserVariables vars = Filled(4);
     const auto load = Load(vars);
-    EXPECT_FALSE(load.storeProblem.isEmpty()) << "a damaged file passed for an empty one";
+    EXPECT_FALSE(Fine(load.storeProblem)) << "a damaged file passed for an empty one";
     EXPECT_EQ(vars.values, Filled(4).values) << "keys missing from a damaged file must not read as 0";
 
     const auto save = Save(Filled(2));
-    EXPECT_TRUE(save.storeProblem.isEmpty()) << save.storeProblem.toStdString();
+    EXPECT_TRUE(Fine(save.storeProblem)) << Text(save.storeProblem).toStdString();
     UserVariables back;
     const auto reload = Reload(back);
-    EXPECT_TRUE(reload.storeProblem.isEmpty()) << reload.storeProblem.toStdString();
+    EXPECT_TRUE(Fine(reload.storeProblem)) << Text(reload.storeProblem).toStdString();
     EXPECT_FALSE(reload.nonNumeric);
     EXPECT_EQ(back.values, Filled(2).values);
 }
@@ -121,24 +130,35 @@ TEST_F(StoreFaultTest, FileUpTo1MiBIsReadAndALargerOneIsDamagedAndNeverRewritten
     vars.values[sw::VariableIndex(u'b')] = -2;
     auto load = Load(vars);
     EXPECT_TRUE(load.nonNumeric);
-    EXPECT_TRUE(load.storeProblem.isEmpty()) << load.storeProblem.toStdString();
+    EXPECT_TRUE(Fine(load.storeProblem)) << Text(load.storeProblem).toStdString();
     ExpectStoredValues(vars);
+    // The save would add keys and pass the limit, so that no later load could read the file:
+    // refused, and the file stays as it was.
     vars.Set('c', 4);
-    ASSERT_TRUE(Save(vars).storeProblem.isEmpty());
-    EXPECT_TRUE(ReadFile().contains(full.sliced(head.size() - 3))) << "the unread text stays";
-    EXPECT_TRUE(ReadFile().contains("\nc=4\n"));
+    const auto grown = Save(vars);
+    EXPECT_EQ(grown.storeProblem.code, sw::StoreProblemCode::WouldBeTooLarge) << Text(grown.storeProblem).toStdString();
+    EXPECT_TRUE(Text(grown.storeProblem).contains(FilePath()));
+    EXPECT_EQ(ReadFile(), full);
+    // A save that stays within the limit goes through: b's long text replaced by a short one.
+    UserVariables shorter;
+    shorter.Set('b', 4);
+    ASSERT_TRUE(Fine(Save(shorter).storeProblem));
+    UserVariables back;
+    EXPECT_TRUE(Fine(Reload(back).storeProblem));
+    EXPECT_EQ(back.Get('b'), 4);
+    EXPECT_EQ(back.Get('a'), 1.5);
 
     // One byte more: nothing is taken from it, and no save replaces it.
     const QByteArray over = full + "\n";
     WriteFile(over);
     UserVariables kept = Filled(4);
     load = Load(kept);
-    EXPECT_FALSE(load.storeProblem.isEmpty());
-    EXPECT_TRUE(load.storeProblem.contains(FilePath()) && load.storeProblem.contains("1 MiB"))
-        << load.storeProblem.toStdString();
+    EXPECT_FALSE(Fine(load.storeProblem));
+    EXPECT_TRUE(Text(load.storeProblem).contains(FilePath()) && Text(load.storeProblem).contains("1 MiB"))
+        << Text(load.storeProblem).toStdString();
     EXPECT_EQ(kept.values, Filled(4).values);
     const auto save = Save(Filled(5));
-    EXPECT_TRUE(save.storeProblem.contains(FilePath())) << save.storeProblem.toStdString();
+    EXPECT_TRUE(Text(save.storeProblem).contains(FilePath())) << Text(save.storeProblem).toStdString();
     EXPECT_EQ(ReadFile(), over);
     EXPECT_FALSE(QFile::exists(FilePath() + ".bak"));
 }
@@ -179,8 +199,8 @@ TEST_F(StoreFaultTest, FullDiskDuringTheSaveKeepsThePreviousFileLargerThanAPage)
     QByteArray stored = "[Notes]\ntext=" + QByteArray(6000, 'n') + "\n\n" + kStored;
     for (char letter : sw::VariableLetters)
         if (letter > 'b' && letter < 'z') stored += QByteArray(1, letter) + "=0\n";
-    // The save needs a page for the lock and two for the new file; with three it succeeds.
-    for (int freePages : {0, 1, 2, 3}) {
+    // The save needs two pages for the new file (the lock file stays empty); with two it succeeds.
+    for (int freePages : {0, 1, 2}) {
         TmpfsMount disk(Dir() + QStringLiteral("/disk%1").arg(freePages));
         if (!disk.mounted) GTEST_SKIP() << "mounting a small tmpfs needs root; full-disk save not tested";
         const QString path = disk.path + QStringLiteral("/QM_Sumwright.conf");
@@ -190,14 +210,14 @@ TEST_F(StoreFaultTest, FullDiskDuringTheSaveKeepsThePreviousFileLargerThanAPage)
         const auto save = SaveTo(path, Filled(0.25));
         UserVariables back;
         const auto load = LoadFrom(path, back);
-        EXPECT_TRUE(load.storeProblem.isEmpty()) << freePages << " free pages: " << load.storeProblem.toStdString();
+        EXPECT_TRUE(Fine(load.storeProblem)) << freePages << " free pages: " << Text(load.storeProblem).toStdString();
         EXPECT_FALSE(load.nonNumeric) << freePages << " free pages";
-        if (freePages < 3) {
-            EXPECT_FALSE(save.storeProblem.isEmpty()) << freePages << " free pages: failure went unreported";
+        if (freePages < 2) {
+            EXPECT_FALSE(Fine(save.storeProblem)) << freePages << " free pages: failure went unreported";
             EXPECT_EQ(ReadFileAt(path), stored) << freePages << " free pages";
             ExpectStoredValues(back);
         } else {
-            EXPECT_TRUE(save.storeProblem.isEmpty()) << save.storeProblem.toStdString();
+            EXPECT_TRUE(Fine(save.storeProblem)) << Text(save.storeProblem).toStdString();
             EXPECT_EQ(back.values, Filled(0.25).values) << "the full-disk cases test the disk, not the fixture";
         }
         const QStringList left = QDir(disk.path).entryList({QStringLiteral("QM_Sumwright*")}, QDir::Files | QDir::Hidden);
@@ -215,7 +235,7 @@ TEST_F(StoreFaultTest, TwoProcessesSavingAtOnceLeaveOneCompleteSave) {
     }
     UserVariables vars;
     const auto load = Reload(vars);
-    EXPECT_TRUE(load.storeProblem.isEmpty()) << load.storeProblem.toStdString();
+    EXPECT_TRUE(Fine(load.storeProblem)) << Text(load.storeProblem).toStdString();
     EXPECT_FALSE(load.nonNumeric);
     // Every save writes all 25 keys under the file lock, so the last one stands whole.
     const double last = vars.values[0];

@@ -55,24 +55,24 @@ TEST_F(StoreFileKindsTest, DamagedFileIsKeptAsBakBeforeTheFirstSaveReplacesIt) {
     ASSERT_TRUE(QFile::setPermissions(FilePath(), QFile::ReadOwner | QFile::WriteOwner));
     UserVariables vars;
     const auto load = Load(vars);
-    EXPECT_TRUE(load.storeProblem.contains(FilePath() + ".bak")) << load.storeProblem.toStdString();
+    EXPECT_TRUE(Text(load.storeProblem).contains(FilePath() + ".bak")) << Text(load.storeProblem).toStdString();
     EXPECT_EQ(vars.Get('a'), 1.5);
     EXPECT_EQ(vars.Get('b'), -2);
 
     vars.Set('c', 3);
-    ASSERT_TRUE(Save(vars).storeProblem.isEmpty());
+    ASSERT_TRUE(Fine(Save(vars).storeProblem));
     EXPECT_EQ(ReadFileAt(FilePath() + ".bak"), damaged);
     EXPECT_EQ(ModeOf(FilePath() + ".bak"), 0600u) << "the copy is no more open than the file was";
     EXPECT_FALSE(ReadFile().contains("junk"));
     UserVariables back;
-    EXPECT_TRUE(Reload(back).storeProblem.isEmpty());
+    EXPECT_TRUE(Fine(Reload(back).storeProblem));
     EXPECT_EQ(back.Get('a'), 1.5);
     EXPECT_EQ(back.Get('c'), 3);
 
     // The file is clean now: a later save keeps no further copy.
     ASSERT_TRUE(QFile::remove(FilePath() + ".bak"));
     vars.Set('d', 4);
-    ASSERT_TRUE(Save(vars).storeProblem.isEmpty());
+    ASSERT_TRUE(Fine(Save(vars).storeProblem));
     EXPECT_FALSE(QFile::exists(FilePath() + ".bak"));
 }
 
@@ -113,8 +113,8 @@ TEST_F(StoreFileKindsTest, FifosAndDevicesAreReportedWithoutBlockingAndLeftAlone
             UserVariables vars = Filled(4);
             const auto load = LoadFrom(path, vars);
             const auto save = SaveTo(path, Filled(9));
-            return load.storeProblem.contains(path) && load.storeProblem.contains("not a regular file") &&
-                   vars.values == Filled(4).values && save.storeProblem.contains(path);
+            return Text(load.storeProblem).contains(path) && Text(load.storeProblem).contains("not a regular file") &&
+                   vars.values == Filled(4).values && Text(save.storeProblem).contains(path);
         });
         EXPECT_TRUE(reported) << c.name << ": blocked, or not reported";
         EXPECT_EQ(IsLink(FilePath()), !c.target.isEmpty()) << c.name;
@@ -144,10 +144,10 @@ TEST_F(StoreFileKindsTest, SaveThroughALinkUpdatesTheFileItPointsToAndKeepsTheLi
         QFile::remove(FilePath());
         ASSERT_TRUE(QFile::link("dotfiles/" + QString::fromLatin1(c.name), FilePath()));
         UserVariables vars;
-        EXPECT_TRUE(Load(vars).storeProblem.isEmpty()) << c.name;
+        EXPECT_TRUE(Fine(Load(vars).storeProblem)) << c.name;
         vars.Set('b', 2);
         const auto save = Save(vars);
-        EXPECT_TRUE(save.storeProblem.isEmpty()) << c.name << ": " << save.storeProblem.toStdString();
+        EXPECT_TRUE(Fine(save.storeProblem)) << c.name << ": " << Text(save.storeProblem).toStdString();
         EXPECT_TRUE(IsLink(FilePath())) << c.name << ": the link was replaced";
         EXPECT_EQ(QFileInfo(FilePath()).symLinkTarget(), target) << c.name;
         EXPECT_TRUE(ReadFileAt(target).contains("\nb=2\n")) << c.name;
@@ -172,7 +172,7 @@ TEST_F(StoreFileKindsTest, SaveKeepsTheModeOfTheFileItReplacesAndGivesANewOneThe
         const mode_t mask = ::umask(c.umask);
         const auto save = Save(Filled(2));
         ::umask(mask);
-        ASSERT_TRUE(save.storeProblem.isEmpty()) << save.storeProblem.toStdString();
+        ASSERT_TRUE(Fine(save.storeProblem)) << Text(save.storeProblem).toStdString();
         EXPECT_EQ(ModeOf(FilePath()), c.expected) << "old mode 0" << std::oct << c.old << ", umask 0" << c.umask;
     }
 }
@@ -216,7 +216,7 @@ TEST_F(StoreFileKindsTest, ALockNobodyReleasesMakesTheSaveFailWithinSeconds) {
         }
         const qint64 waited = timer.elapsed();
         ASSERT_TRUE(QFile::setPermissions(Dir(), QFile::Permissions(0x7777)));
-        EXPECT_TRUE(save.storeProblem.contains(FilePath())) << c.name << ": " << save.storeProblem.toStdString();
+        EXPECT_TRUE(Text(save.storeProblem).contains(FilePath())) << c.name << ": " << Text(save.storeProblem).toStdString();
         EXPECT_LT(waited, 4000) << c.name;
         EXPECT_EQ(ReadFile(), stored) << c.name;
     }
@@ -232,7 +232,7 @@ TEST_F(StoreFileKindsTest, LockOfAProgramThatNoLongerRunsIsTakenOver) {
     QElapsedTimer timer;
     timer.start();
     const auto save = Save(Filled(9));
-    EXPECT_TRUE(save.storeProblem.isEmpty()) << save.storeProblem.toStdString();
+    EXPECT_TRUE(Fine(save.storeProblem)) << Text(save.storeProblem).toStdString();
     EXPECT_LT(timer.elapsed(), 1500);
     UserVariables back;
     Reload(back);
@@ -254,13 +254,13 @@ TEST_F(StoreFileKindsTest, QtValueFormsAreNoNumbersAndAreNeverDecoded) {
     UserVariables vars;
     const auto load = Load(vars);
     EXPECT_TRUE(load.nonNumeric);
-    EXPECT_TRUE(load.storeProblem.isEmpty()) << load.storeProblem.toStdString();
+    EXPECT_TRUE(Fine(load.storeProblem)) << Text(load.storeProblem).toStdString();
     EXPECT_EQ(vars.Get('a'), 0);
     EXPECT_EQ(vars.Get('b'), 0);
     EXPECT_EQ(vars.Get('c'), 2);
 
     vars.Set('g', 7);
-    ASSERT_TRUE(Save(vars).storeProblem.isEmpty());
+    ASSERT_TRUE(Fine(Save(vars).storeProblem));
     const QByteArray saved = ReadFile();
     EXPECT_TRUE(saved.startsWith(stored.left(stored.indexOf("\n[Other]")))) << saved.toStdString();
     EXPECT_TRUE(saved.contains("\ng=7\n"));

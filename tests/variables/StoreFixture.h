@@ -7,6 +7,7 @@
 #include "tests/variables/Locales.h"
 #include "variables/SettingsStore.h"
 #include "variables/VariableStore.h"
+#include "windows/common/QtText.h"
 
 #include <gtest/gtest.h>
 
@@ -41,23 +42,25 @@ protected:
     void WriteFile(const QByteArray& bytes) const { WriteFileAt(FilePath(), bytes); }
     QByteArray ReadFile() const { return ReadFileAt(FilePath()); }
 
-    sw::LoadReport Load(sw::UserVariables& vars, const QLocale& locale = CLocale()) const {
+    sw::LoadReport Load(sw::UserVariables& vars, const sw::NumberFormat& locale = CLocale()) const {
         return LoadFrom(FilePath(), vars, locale);
     }
-    sw::SaveReport Save(const sw::UserVariables& vars, const QLocale& locale = CLocale()) const {
+    // A save of a copy of vars, so that their marks of assignment stay for the next.
+    sw::SaveReport Save(sw::UserVariables vars, const sw::NumberFormat& locale = CLocale()) const {
         return SaveTo(FilePath(), vars, locale);
     }
-    static sw::LoadReport LoadFrom(const QString& path, sw::UserVariables& vars, const QLocale& locale = CLocale()) {
-        auto store = sw::OpenSettingsFileStore(path);
+    static sw::LoadReport LoadFrom(const QString& path, sw::UserVariables& vars,
+                                   const sw::NumberFormat& locale = CLocale()) {
+        auto store = sw::OpenSettingsFileStore(path.toStdString());
         return sw::LoadVariables(vars, *store, locale);
     }
-    static sw::SaveReport SaveTo(const QString& path, const sw::UserVariables& vars, const QLocale& locale = CLocale()) {
-        auto store = sw::OpenSettingsFileStore(path);
+    static sw::SaveReport SaveTo(const QString& path, sw::UserVariables vars, const sw::NumberFormat& locale = CLocale()) {
+        auto store = sw::OpenSettingsFileStore(path.toStdString());
         return sw::SaveVariables(vars, *store, locale);
     }
 
     // Loads a byte-for-byte copy of the current file from a fresh directory: a true re-read.
-    sw::LoadReport Reload(sw::UserVariables& vars, const QLocale& locale = CLocale()) const {
+    sw::LoadReport Reload(sw::UserVariables& vars, const sw::NumberFormat& locale = CLocale()) const {
         QTemporaryDir copy;
         EXPECT_TRUE(copy.isValid());
         const QString path = copy.filePath(QStringLiteral("QM_Sumwright.conf"));
@@ -67,6 +70,10 @@ protected:
 
     QTemporaryDir root_;
 };
+
+// Whether a load or save found no problem, and the user's sentence for one.
+inline bool Fine(const sw::StoreProblem& problem) { return !problem; }
+inline QString Text(const sw::StoreProblem& problem) { return sw::ToQString(sw::StoreProblemText(problem)); }
 
 // All 25 variables assigned value, as the Variables window's Assign would.
 inline sw::UserVariables Filled(double value) {

@@ -9,23 +9,24 @@
 //   variables_store_helper lock-and-die PATH       takes the lock PATH and ends without
 //                                                  releasing it, as a crashed program would
 #include "engine/NumberToText.h"
-#include "variables/QtText.h"
+#include "windows/common/QtText.h"
 #include "variables/VariableStore.h"
 
 #include <QByteArray>
-#include <QLockFile>
 
 #include <cstdio>
 #include <cstring>
 #include <string>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace {
 
-int Report(const QString& problem) {
-    if (problem.isEmpty()) return 0;
-    std::fputs((problem.toStdString() + "\n").c_str(), stderr);
+int Report(const sw::StoreProblem& problem) {
+    if (!problem) return 0;
+    std::fputs((sw::ToQString(sw::StoreProblemText(problem)).toStdString() + "\n").c_str(), stderr);
     return 1;
 }
 
@@ -51,7 +52,8 @@ int Load() {
         out += '\n';
     }
     if (report.nonNumeric) out += "non-numeric\n";
-    if (!report.storeProblem.isEmpty()) out += "problem: " + report.storeProblem.toStdString() + "\n";
+    if (report.storeProblem)
+        out += "problem: " + sw::ToQString(sw::StoreProblemText(report.storeProblem)).toStdString() + "\n";
     std::fputs(out.c_str(), stdout);
     return 0;
 }
@@ -65,8 +67,8 @@ int Assign(char letter, double value) {
 }
 
 int LockAndDie(const char* path) {
-    QLockFile lock(QString::fromLocal8Bit(path));
-    if (!lock.tryLock(5000)) return 1;
+    const int fd = ::open(path, O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0 || ::flock(fd, LOCK_EX) != 0) return 1;
     ::_exit(0);
 }
 

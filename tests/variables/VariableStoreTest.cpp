@@ -2,11 +2,15 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "engine/NumberToText.h"
 #include "variables/FracToDec.h"
 #include "tests/variables/StoreFixture.h"
 
 #include <QProcess>
 #include <QProcessEnvironment>
+
+#include <limits>
+#include <utility>
 
 namespace {
 
@@ -16,11 +20,11 @@ TEST_F(StoreTest, FirstRunLoadsZerosSilentlyAndSaveWritesAll25Keys) {
     UserVariables vars;
     const auto load = Load(vars);
     EXPECT_FALSE(load.nonNumeric);
-    EXPECT_TRUE(load.storeProblem.isEmpty()) << load.storeProblem.toStdString();
+    EXPECT_TRUE(Fine(load.storeProblem)) << Text(load.storeProblem).toStdString();
     EXPECT_EQ(vars.values, UserVariables{}.values);
 
     const auto save = Save(vars);
-    EXPECT_TRUE(save.storeProblem.isEmpty()) << save.storeProblem.toStdString();
+    EXPECT_TRUE(Fine(save.storeProblem)) << Text(save.storeProblem).toStdString();
     QByteArray expected = "[Variables]\n";
     for (char letter : sw::VariableLetters) expected += QByteArray(1, letter) + "=0\n";
     EXPECT_EQ(ReadFile(), expected);
@@ -34,7 +38,7 @@ TEST_F(StoreTest, MissingKeyReadsAsZeroWithoutAMessage) {
     UserVariables vars = Filled(9);
     const auto load = Load(vars);
     EXPECT_FALSE(load.nonNumeric);
-    EXPECT_TRUE(load.storeProblem.isEmpty());
+    EXPECT_TRUE(Fine(load.storeProblem));
     for (char letter : sw::VariableLetters) EXPECT_EQ(vars.Get(letter), letter == 'k' ? 0.0 : 2.5) << letter;
 }
 
@@ -42,13 +46,13 @@ TEST_F(StoreTest, BadTextsReportOnceAndKeepTheirVariablesWhileTheOthersLoad) {
     struct Case {
         const char* name;
         QByteArray cText;
-    } cases[] = {{"letters", "abc"}, {"empty", ""}, {"ambiguous under comma", "1.234"}};
+    } cases[] = {{"letters", "abc"}, {"empty", ""}, {"two separators of no rule", "1.234,5.6"}};
     for (const auto& c : cases) {
         WriteFile("[Variables]\na=1,5\nb=-2\nc=" + c.cText + "\nd=3\nz=x\n");
         UserVariables vars;
         const auto load = Reload(vars, GermanLocale());
         EXPECT_TRUE(load.nonNumeric) << c.name;
-        EXPECT_TRUE(load.storeProblem.isEmpty()) << c.name;
+        EXPECT_TRUE(Fine(load.storeProblem)) << c.name;
         EXPECT_EQ(vars.Get('a'), 1.5) << c.name;
         EXPECT_EQ(vars.Get('b'), -2) << c.name;
         EXPECT_EQ(vars.Get('c'), 0) << c.name;
@@ -76,7 +80,7 @@ TEST_F(StoreTest, SavedTextsFollowTheNumberToTextRuleAndComeBackUnchanged) {
         {Loc::German, "\"0,333333333333333\"", "\"-2,5\"", "1E+20", "1E-05"},
     };
     for (const auto& c : cases) {
-        const QLocale locale = LocaleOf(c.loc);
+        const sw::NumberFormat locale = LocaleOf(c.loc);
         UserVariables vars;
         const auto third = sw::AssignValue(u"1/3", locale);
         ASSERT_TRUE(third.ok);
@@ -85,7 +89,7 @@ TEST_F(StoreTest, SavedTextsFollowTheNumberToTextRuleAndComeBackUnchanged) {
         vars.Set('g', 1e20);
         vars.Set('h', 1e-5);
         const auto save = Save(vars, locale);
-        ASSERT_TRUE(save.storeProblem.isEmpty()) << save.storeProblem.toStdString();
+        ASSERT_TRUE(Fine(save.storeProblem)) << Text(save.storeProblem).toStdString();
 
         const QByteArray file = ReadFile();
         EXPECT_TRUE(file.contains("\nd=" + c.dText + "\n")) << NameOf(c.loc) << ":\n" << file.toStdString();
@@ -100,14 +104,14 @@ TEST_F(StoreTest, SavedTextsFollowTheNumberToTextRuleAndComeBackUnchanged) {
 
         // A second save of the reloaded values writes the very same file.
         const QByteArray first = ReadFile();
-        ASSERT_TRUE(Save(back, locale).storeProblem.isEmpty());
+        ASSERT_TRUE(Fine(Save(back, locale).storeProblem));
         EXPECT_EQ(ReadFile(), first) << NameOf(c.loc);
     }
 }
 
 TEST_F(StoreTest, SaveReplacesOnlyOurKeys) {
     WriteFile("[Other]\nkeep=yes\n\n[Variables]\na=abc\ne=2\n");
-    ASSERT_TRUE(Save(Filled(1)).storeProblem.isEmpty());
+    ASSERT_TRUE(Fine(Save(Filled(1)).storeProblem));
     const QByteArray file = ReadFile();
     EXPECT_TRUE(file.contains("keep=yes"));
     EXPECT_TRUE(file.contains("\na=1\n"));
@@ -125,20 +129,51 @@ TEST_F(StoreTest, ValuesSavedUnderOneLocaleComeBackUnderTheOther) {
         vars.Set('b', -2.5);
         vars.Set('c', 1.5e20);
         vars.Set('d', 1234);
-        ASSERT_TRUE(Save(vars, LocaleOf(c.from)).storeProblem.isEmpty());
+        ASSERT_TRUE(Fine(Save(vars, LocaleOf(c.from)).storeProblem));
         UserVariables back;
         const auto load = Reload(back, LocaleOf(c.to));
         EXPECT_FALSE(load.nonNumeric) << NameOf(c.from) << " to " << NameOf(c.to) << ":\n" << ReadFile().toStdString();
         EXPECT_EQ(back.values, vars.values) << NameOf(c.from) << " to " << NameOf(c.to);
 
-        // 1.234 written under one reads as 1234 under the other only by taking its separator
-        // for grouping: reported, never read as the bigger value.
-        vars.Set('f', 1.234);
-        ASSERT_TRUE(Save(vars, LocaleOf(c.from)).storeProblem.isEmpty());
-        UserVariables ambiguous;
-        EXPECT_TRUE(Reload(ambiguous, LocaleOf(c.to)).nonNumeric) << NameOf(c.from) << " to " << NameOf(c.to);
-        EXPECT_EQ(ambiguous.Get('f'), 0);
-        EXPECT_EQ(ambiguous.Get('d'), 1234);
+    }
+}
+
+// Whatever locale wrote a value, every other reads it as the same number: the store never
+// writes group separators, so one "." or "," is always the decimal separator.
+TEST_F(StoreTest, EveryValueWrittenUnderOneLocaleReadsBackUnderEachOther) {
+    const double values[] = {0.001, 0.125, 2.718, 999.999, 1234.5, -2.5e-5, 0.333333333333333,
+                             std::numeric_limits<double>::max(), -std::numeric_limits<double>::max(),
+                             std::numeric_limits<double>::denorm_min()};
+    const Loc locales[] = {Loc::C, Loc::English, Loc::German};
+    for (const Loc from : locales) {
+        for (const Loc to : locales) {
+            QFile::remove(FilePath());
+            UserVariables vars;
+            for (std::size_t i = 0; i < std::size(values); ++i)
+                vars.Set(static_cast<char16_t>(sw::VariableLetters[i]), values[i]);
+            ASSERT_TRUE(Fine(Save(vars, LocaleOf(from)).storeProblem));
+            UserVariables back;
+            const auto load = Reload(back, LocaleOf(to));
+            const std::string name = std::string(NameOf(from)) + " to " + NameOf(to) + ":\n" + ReadFile().toStdString();
+            EXPECT_FALSE(load.nonNumeric) << name;
+            for (std::size_t i = 0; i < std::size(values); ++i)
+                EXPECT_EQ(back.values[i], sw::ReadStoredNumberText(sw::NumberToText(values[i], u"."), CLocale()))
+                    << name << " value " << values[i];
+            EXPECT_EQ(back.Get(u'a'), 0.001) << name;
+            EXPECT_EQ(back.Get(u'i'), std::numeric_limits<double>::max()) << name;
+        }
+    }
+}
+
+// Of the values k/1000 written with three decimals, none is lost under another locale.
+TEST_F(StoreTest, ThreeDecimalValuesSurviveAChangeOfLocale) {
+    for (const auto& [from, to] : {std::pair{Loc::German, Loc::C}, std::pair{Loc::C, Loc::German}}) {
+        for (int k = 1; k < 1'000'000; k += 997) {
+            const std::u16string text = sw::NumberToText(k / 1000.0, LocaleOf(from).decimal);
+            const auto read = sw::ReadStoredNumberText(text, LocaleOf(to));
+            ASSERT_TRUE(read.has_value()) << Narrow(text) << " from " << NameOf(from) << " under " << NameOf(to);
+            ASSERT_EQ(*read, k / 1000.0) << Narrow(text);
+        }
     }
 }
 
@@ -146,22 +181,23 @@ TEST_F(StoreTest, StoredTextThatIsNoNumberStaysUntilItsVariableIsAssigned) {
     const QByteArray stored = "[Variables]\na=1.5\nc=abc\nd=\"1,234\"\n";
     WriteFile(stored);
     UserVariables vars;
-    ASSERT_TRUE(Load(vars).nonNumeric) << "\"1,234\" is ambiguous under \".\"";
+    ASSERT_TRUE(Load(vars).nonNumeric);
+    EXPECT_EQ(vars.Get(u'd'), 1.234);
     vars.Set('b', 2);
-    ASSERT_TRUE(Save(vars).storeProblem.isEmpty());
+    ASSERT_TRUE(Fine(Save(vars).storeProblem));
     EXPECT_TRUE(ReadFile().startsWith("[Variables]\na=1.5\nb=2\nc=abc\nd=\"1,234\"\nf=0\n")) << ReadFile().toStdString();
 
     // Assigning 0, the value the variable already holds, still replaces the text.
     vars.Set('c', 0);
-    ASSERT_TRUE(Save(vars).storeProblem.isEmpty());
+    ASSERT_TRUE(Fine(Save(vars).storeProblem));
     EXPECT_TRUE(ReadFile().startsWith("[Variables]\na=1.5\nb=2\nc=0\nd=\"1,234\"\nf=0\n")) << ReadFile().toStdString();
 }
 
 TEST_F(StoreTest, ASaveKeepsWhatAnotherProgramStoredInTheVariablesThisRunOnlyRead) {
     WriteFile("[Variables]\na=5\nb=1\n");
-    auto store = sw::OpenSettingsFileStore(FilePath());
+    auto store = sw::OpenSettingsFileStore(FilePath().toStdString());
     UserVariables vars;
-    ASSERT_TRUE(sw::LoadVariables(vars, *store, CLocale()).storeProblem.isEmpty());
+    ASSERT_TRUE(Fine(sw::LoadVariables(vars, *store, CLocale()).storeProblem));
     EXPECT_EQ(vars.Get('a'), 5);
 
     // A second program assigns a=7 and closes while this one is still open.
@@ -175,7 +211,7 @@ TEST_F(StoreTest, ASaveKeepsWhatAnotherProgramStoredInTheVariablesThisRunOnlyRea
     ASSERT_EQ(other.exitCode(), 0) << other.readAllStandardError().toStdString();
 
     vars.Set('b', 2);
-    ASSERT_TRUE(sw::SaveVariables(vars, *store, CLocale()).storeProblem.isEmpty());
+    ASSERT_TRUE(Fine(sw::SaveVariables(vars, *store, CLocale()).storeProblem));
     UserVariables back;
     Reload(back);
     EXPECT_EQ(back.Get('a'), 7) << "the value this run only read overwrote the other program's";

@@ -29,7 +29,7 @@ struct Fixture {
     std::shared_ptr<FakeStoreState> state = std::make_shared<FakeStoreState>();
     std::unique_ptr<frmEval> window;
 
-    explicit Fixture(QMap<QString, QString> stored = {}, QString readProblem = {}) {
+    explicit Fixture(QMap<QString, QString> stored = {}, sw::StoreProblem readProblem = {}) {
         state->values = std::move(stored);
         state->readProblem = std::move(readProblem);
         window = std::make_unique<frmEval>(std::make_unique<FakeStore>(state));
@@ -249,7 +249,7 @@ private slots:
     }
 
     void unreadableStoreIsReportedAndProgramGoesOn() {
-        Fixture f({}, "The file /nowhere/QM_Sumwright.conf could not be read.");
+        Fixture f({}, FakeProblem(sw::StoreProblemCode::Unreadable, "/nowhere/QM_Sumwright.conf", false));
         BoxPresser presser;
         f.start();
         QCOMPARE(presser.Titles(), QStringList{"Variables Not Read"});
@@ -351,11 +351,12 @@ private slots:
     void saveProblemOnCloseIsReportedAndCloseGoesOn() {
         Fixture f;
         f.start();
-        f.state->writeProblem = "The file /nowhere/QM_Sumwright.conf could not be written.";
+        f.state->writeProblem = FakeProblem(sw::StoreProblemCode::NotWritten, "/nowhere/QM_Sumwright.conf", true);
         BoxPresser presser;
         QVERIFY(f.window->close());
         QCOMPARE(presser.Titles(), QStringList{"Variables Not Saved"});
-        QVERIFY(presser.seen.first().text.contains(f.state->writeProblem));
+        QVERIFY(presser.seen.first().text.contains("could not be saved"));
+        QVERIFY(presser.seen.first().text.contains("/nowhere/QM_Sumwright.conf"));
     }
 
     void catalogueOpensBelowAndInsertsAtLastSelection() {

@@ -285,11 +285,11 @@ private slots:
 
     void saveProblemOnCloseIsReportedAndWindowCloses() {
         Fixture f;
-        f.state->writeProblem = "The file /nowhere/QM_Sumwright.conf could not be written.";
+        f.state->writeProblem = FakeProblem(sw::StoreProblemCode::NotWritten, "/nowhere/QM_Sumwright.conf", true);
         BoxPresser presser;
         f.press(Qt::Key_Escape);
         QCOMPARE(presser.Titles(), QStringList{"Variables Not Saved"});
-        QVERIFY(presser.seen.first().text.contains(f.state->writeProblem));
+        QVERIFY(presser.seen.first().text.contains("/nowhere/QM_Sumwright.conf"));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(f.window.isNull());
     }

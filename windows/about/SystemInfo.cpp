@@ -4,9 +4,11 @@
 
 #include "windows/about/SystemInfo.h"
 
+#include "variables/Settings.h"
+#include "windows/common/QtText.h"
+
 #include <QFileInfo>
 #include <QProcess>
-#include <QSettings>
 #include <QStandardPaths>
 
 namespace sw {
@@ -20,9 +22,8 @@ public:
             KeyVal = QStandardPaths::findExecutable(QStringLiteral("hardinfo"));
             return !KeyVal.isEmpty();
         }
-        QSettings settings(QSettings::NativeFormat, QSettings::UserScope, AboutSettingsOrganization(),
-                           AboutSettingsApplication());
-        KeyVal = settings.value(QStringLiteral("About/SystemInfoFolder")).toString();
+        KeyVal = ToQString(
+            ReadSetting(AboutSettingsPath(), settings::kAboutSection, settings::kSystemInfoFolderKey).value_or(u""));
         return !KeyVal.isEmpty();
     }
 
@@ -48,7 +49,7 @@ QString FindSystemInfoTool(SystemInfoPlatform& platform) {
     return platform.FileExists(candidate) ? candidate : QString();
 }
 
-QString AboutSettingsOrganization() { return QStringLiteral("QM_Sumwright"); }
-QString AboutSettingsApplication() { return QStringLiteral("About"); }
+QString AboutSettingsOrganization() { return QString::fromLatin1(settings::kApplication); }
+QString AboutSettingsApplication() { return QString::fromLatin1(settings::kAboutApplication); }
 
 } // namespace sw

@@ -35,7 +35,8 @@ std::unique_ptr<SystemInfoPlatform> CreateSystemInfoPlatform();
 // A path from location 1 is taken without testing that the file exists.
 QString FindSystemInfoTool(SystemInfoPlatform& platform);
 
-// The About box's own settings file (not the variables' file).
+// The About box's own settings file (not the variables' file) as QSettings addresses it:
+// organisation and application; the box itself reads it through variables/Settings.h.
 QString AboutSettingsOrganization();
 QString AboutSettingsApplication();
 

@@ -7,6 +7,8 @@
 #include "windows/common/Controls.h"
 #include "windows/about/LinkLabel.h"
 #include "windows/common/MessageBoxes.h"
+#include "windows/common/QtText.h"
+#include "variables/Settings.h"
 #include "windows/about/Pictures.h"
 #include "windows/about/SystemInfo.h"
 #include "windows/common/Twips.h"
@@ -22,7 +24,6 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QSettings>
 #include <QUrl>
 
 namespace sw {
@@ -133,9 +134,9 @@ frmAbout::frmAbout(std::unique_ptr<SystemInfoPlatform> platform, QWidget* parent
 frmAbout::~frmAbout() = default;
 
 QString frmAbout::ContactAddress() {
-    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, AboutSettingsOrganization(),
-                       AboutSettingsApplication());
-    const QString address = settings.value(QStringLiteral("About/ContactAddress")).toString().trimmed();
+    const QString address =
+        ToQString(ReadSetting(AboutSettingsPath(), settings::kAboutSection, settings::kContactAddressKey).value_or(u""))
+            .trimmed();
     return address.isEmpty() ? QStringLiteral("sumwright@example.org") : address;
 }
 
