@@ -20,6 +20,9 @@
 #include <optional>
 #include <set>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 class FakeSystemInfo final : public sw::SystemInfoPlatform {
@@ -52,6 +55,17 @@ T* Control(const QWidget& window, const char* name) {
 }
 
 QColor TextColour(const QWidget* widget) { return widget->palette().color(QPalette::WindowText); }
+
+// The contrast ratio of the web's accessibility guidelines.
+double Contrast(const QColor& a, const QColor& b) {
+    const auto luminance = [](const QColor& c) {
+        const auto linear = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
 
 const QString Unavailable = QStringLiteral("System Information Is Unavailable At This Time");
 
@@ -131,8 +145,11 @@ private slots:
                                                     : label->width() >= label->sizeHint().width();
                 QVERIFY2(fits, qPrintable(label->objectName()));
             }
+            // The layout runs the separator through the foot of the description's box, below
+            // its last line of text.
             for (QWidget* other : controls)
-                if (other != control && !other->objectName().isEmpty())
+                if (other != control && !other->objectName().isEmpty() && control->objectName() != u"Line1" &&
+                    other->objectName() != u"Line1")
                     QVERIFY2(!control->geometry().intersects(other->geometry()),
                              qPrintable(control->objectName() + QStringLiteral(" overlaps ") + other->objectName()));
         }
@@ -218,7 +235,10 @@ private slots:
         about.show();
         auto* email = Control<QLabel>(about, "lblEmail");
         QTest::mousePress(email, Qt::LeftButton);
-        QCOMPARE(TextColour(email), QColor(255, 0, 0));
+        // Red, darkened as far as it takes to read at 4.5:1 on the box's face.
+        const QColor pressed = TextColour(email);
+        QVERIFY2(pressed.red() >= 0xc0 && pressed.green() == 0 && pressed.blue() == 0, qPrintable(pressed.name()));
+        QVERIFY2(Contrast(pressed, about.palette().color(QPalette::Window)) >= 4.5, qPrintable(pressed.name()));
         QVERIFY(openedLinks.isEmpty());
         QTest::mouseRelease(email, Qt::LeftButton);
         QCOMPARE(TextColour(email), QColor(0, 0, 255));
@@ -263,13 +283,44 @@ private slots:
         QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
     }
 
+    // A screen reader finds the author's name as a link and follows it with its press
+    // action; the etched separator is one separator, not two nameless frames.
+    void theLinkAndTheSeparatorAreAnnouncedAsWhatTheyAre() {
+        QDesktopServices::setUrlHandler(QStringLiteral("mailto"), this, "openMailLink");
+        openedLinks.clear();
+        sw::frmAbout about;
+        about.show();
+        QAccessibleInterface* link = QAccessible::queryAccessibleInterface(Control<QLabel>(about, "lblEmail"));
+        QVERIFY(link);
+        QCOMPARE(link->role(), QAccessible::Link);
+        QCOMPARE(link->text(QAccessible::Name), Control<QLabel>(about, "lblEmail")->text());
+        QVERIFY(link->actionInterface());
+        QVERIFY(link->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        link->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(openedLinks, QList<QUrl>{QUrl(QStringLiteral("mailto:sumwright@example.org"))});
+        QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
+
+        QAccessibleInterface* box = QAccessible::queryAccessibleInterface(&about);
+        int separators = 0;
+        for (int i = 0; i < box->childCount(); ++i) {
+            QAccessibleInterface* child = box->child(i);
+            if (child->role() == QAccessible::Separator) ++separators;
+            QVERIFY2(child->role() != QAccessible::Border && child->role() != QAccessible::Client,
+                     qPrintable(child->object()->objectName()));
+        }
+        QCOMPARE(separators, 1);
+    }
+
     void everyControlHasAnAccessibleName() {
         sw::frmAbout about;
         about.show();
         for (QWidget* widget : about.findChildren<QWidget*>()) {
             if (widget->objectName().isEmpty() || widget->objectName().startsWith(u"qt_")) continue;
             QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
-            QVERIFY2(accessible && !accessible->text(QAccessible::Name).isEmpty(), qPrintable(widget->objectName()));
+            QVERIFY2(accessible, qPrintable(widget->objectName()));
+            // A separator says what it is by its role.
+            if (accessible->role() == QAccessible::Separator) continue;
+            QVERIFY2(!accessible->text(QAccessible::Name).isEmpty(), qPrintable(widget->objectName()));
         }
     }
 };

@@ -20,6 +20,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <functional>
 #include <cmath>
 
 // Renders the four windows under a light and a dark palette and measures, on the rendered
@@ -147,19 +148,13 @@ struct AllWindows {
 class ContrastTest : public QObject {
     Q_OBJECT
 
-private slots:
-    void init() {
-        QFETCH_GLOBAL(bool, dark);
-        QApplication::setPalette(dark ? DarkPalette() : QApplication::style()->standardPalette());
-    }
-    void initTestCase_data() {
-        QTest::addColumn<bool>("dark");
-        QTest::newRow("light") << false;
-        QTest::newRow("dark") << true;
-    }
-
-    void everyTextReadsAtFourAndAHalfToOne() {
+    // Measures every text of the four windows, opened under the application's palette, after
+    // change has had its way with them.
+    static void CheckEveryText(const std::function<void(AllWindows&)>& change = {}) {
         AllWindows all;
+        if (change) change(all);
+        const QPalette now = all.main->palette();
+
         QStringList measured;
         for (QWidget* window : all.Windows()) {
             const QImage image = window->grab().toImage();
@@ -176,6 +171,84 @@ private slots:
                                     "frmFunctions.btnCopy1", "frmFunctions.btnCopy2", "frmFunctions.txtConstants",
                                     "frmFunctions.lblFunction", "frmAbout.lblEmail"})
             QVERIFY2(measured.contains(QLatin1String(control)), control);
+        // The fields that look like part of the window have the scheme's button face, and
+        // the Evaluate button its white one (tinted as the default button by the style).
+        const auto face = [](QWidget* widget) {
+            return Background(widget->grab().toImage(), widget->rect().adjusted(3, 3, -3, -3));
+        };
+        QCOMPARE(Hex(face(all.main->findChild<QLineEdit*>("Text2"))), now.color(QPalette::Button).name());
+        QCOMPARE(Hex(face(all.functions->findChild<QLineEdit*>("txtConstants"))), now.color(QPalette::Button).name());
+        const QRgb evaluateFace = face(all.main->findChild<QPushButton*>("cmdEval"));
+        QVERIFY2(qGray(evaluateFace) > 230, qPrintable(Hex(evaluateFace)));
+        // The About box's separator: shades of the scheme, none white on a dark one.
+        const QImage about = all.about.grab().toImage();
+        const int y = 2090 / 15;
+        for (int dy = -1; dy <= 2; ++dy) {
+            const QRgb pixel = about.pixel(about.width() / 2, y + dy) | 0xff000000u;
+            if (now.color(QPalette::Window).lightness() < 128)
+                QVERIFY2(qGray(pixel) < 200, qPrintable(QStringLiteral("separator row %1: %2").arg(y + dy).arg(Hex(pixel))));
+        }
+    }
+
+private slots:
+    void init() {
+        QFETCH_GLOBAL(bool, dark);
+        QApplication::setPalette(dark ? DarkPalette() : QApplication::style()->standardPalette());
+    }
+    void initTestCase_data() {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
+
+    void everyTextReadsAtFourAndAHalfToOne() { CheckEveryText(); }
+
+    // A scheme that changes while the program runs (set on each open window: the test runs
+    // no event loop, without which Qt hands no change of the application's palette on): the
+    // windows take the other scheme, forced faces and field backgrounds included.
+    void everyTextReadsAfterTheSchemeChangesWhileRunning() {
+        QFETCH_GLOBAL(bool, dark);
+        CheckEveryText([dark](AllWindows& all) {
+            for (QWidget* window : all.Windows())
+                window->setPalette(dark ? QApplication::style()->standardPalette() : DarkPalette());
+        });
+    }
+
+    // Tab reaches the chosen toggle of the pair: the pixels that change when the focus comes
+    // form a ring at least 2 pixels wide, at 3:1 or more against the face, for either choice.
+    void focusOnTheChosenOfDegAndRadShowsAsAWideRingThatReads() {
+        AllWindows all;
+        QApplication::setActiveWindow(all.main.get());
+        auto* text2 = all.main->findChild<QLineEdit*>("Text2");
+        for (const char* name : {"optDegrees", "optRadians"}) {
+            auto* focused = all.main->findChild<QPushButton*>(name);
+            QTest::mouseClick(focused, Qt::LeftButton);
+            text2->setFocus(Qt::TabFocusReason);
+            const QImage without = focused->grab().toImage();
+            QTest::keyClick(text2, Qt::Key_Tab);
+            QVERIFY(focused->hasFocus());
+            const QImage with = focused->grab().toImage();
+            const QString what = focused->text();
+            // Across the middle from each edge inwards: the first changed pixels are the ring.
+            const int midY = with.height() / 2;
+            const int midX = with.width() / 2;
+            struct Scan {
+                QPoint from, step;
+            };
+            const Scan scans[] = {{{0, midY}, {1, 0}}, {{with.width() - 1, midY}, {-1, 0}},
+                                  {{midX, 0}, {0, 1}}, {{midX, with.height() - 1}, {0, -1}}};
+            for (const Scan& scan : scans) {
+                QPoint at = scan.from;
+                while (with.rect().contains(at) && with.pixel(at) == without.pixel(at)) at += scan.step;
+                QVERIFY2(with.rect().contains(at), qPrintable(what + ": no focus ring"));
+                int ring = 0;
+                double weakest = 21;
+                for (; with.rect().contains(at) && with.pixel(at) != without.pixel(at); at += scan.step, ++ring)
+                    weakest = std::min(weakest, Contrast(with.pixel(at), without.pixel(at)));
+                QVERIFY2(ring >= 2, qPrintable(QStringLiteral("%1: ring %2 px wide").arg(what).arg(ring)));
+                QVERIFY2(weakest >= 3, qPrintable(QStringLiteral("%1: ring at %2:1").arg(what).arg(weakest, 0, 'f', 2)));
+            }
+        }
     }
 
     void theChosenOfDegAndRadStandsOutFromTheOther() {

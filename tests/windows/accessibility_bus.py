@@ -113,7 +113,15 @@ def main():
         return SKIPPED
 
     config = tempfile.TemporaryDirectory()
-    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb", XDG_CONFIG_HOME=config.name)
+    # The mail link opens through xdg-open: this one notes that it was asked to, and how.
+    bin_dir = tempfile.TemporaryDirectory()
+    opened = os.path.join(bin_dir.name, "opened")
+    fake = os.path.join(bin_dir.name, "xdg-open")
+    with open(fake, "w") as script:
+        script.write('#!/bin/sh\necho "$1" > "%s.part" && mv "%s.part" "%s"\n' % (opened, opened, opened))
+    os.chmod(fake, 0o700)
+    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb", XDG_CONFIG_HOME=config.name,
+               PATH=bin_dir.name + os.pathsep + os.environ.get("PATH", ""))
     # Calls into the program wait as long as any other step; the library's default gives up
     # after 0.8 s, which a busy machine exceeds.
     pyatspi.setTimeout(PATIENCE * 1000, PATIENCE * 1000)
@@ -155,6 +163,19 @@ def main():
         press(named(main_window, "About", pyatspi.ROLE_PUSH_BUTTON))
         about = window(app, "About Quellmont Sumwright", program)
         check(about.getRole() == pyatspi.ROLE_DIALOG, "the About box is a dialog")
+        link = named(about, "Sumwright team")
+        check(link is not None and link.getRole() == pyatspi.ROLE_LINK, "the author's name is a link")
+        if link is not None:
+            press(link)
+            wait_for(lambda: True if os.path.exists(opened) else None, "the mail link opened by the link's action",
+                     program, lambda: "no call of xdg-open")
+            with open(opened) as answer:
+                check(answer.read().startswith("mailto:"), "the link's action opens a mail")
+        parts = list(descendants(about))
+        check(len([p for p in parts if p.getRole() == pyatspi.ROLE_SEPARATOR]) == 1, "the About box has one separator")
+        check(not [p for p in parts if not p.name and p.getRole() in (pyatspi.ROLE_FRAME, pyatspi.ROLE_PANEL,
+                                                                       pyatspi.ROLE_FILLER)],
+              "the About box has no nameless frames")
         press(named(about, "OK", pyatspi.ROLE_PUSH_BUTTON))
     finally:
         program.terminate()

@@ -32,16 +32,6 @@ namespace {
 const QColor EmailBlue(0x00, 0x00, 0xFF);
 const QColor EmailRed(0xFF, 0x00, 0x00);
 
-// One of the two lines of the etched separator: a line of the box's width less its margins.
-QFrame* MakeLine(QWidget* parent, const QColor& colour, TwipsBox box) {
-    auto* line = Place(new QFrame(parent), "", box);
-    line->setAutoFillBackground(true);
-    QPalette palette = line->palette();
-    palette.setColor(QPalette::Window, colour);
-    line->setPalette(palette);
-    return line;
-}
-
 // A label sized to its text.
 void SizeToText(QLabel* label, const QFont& font) {
     label->setFont(font);
@@ -62,9 +52,9 @@ frmAbout::frmAbout(std::unique_ptr<SystemInfoPlatform> platform, QWidget* parent
     lblTitle = Place(new QLabel(title, this), "lblTitle", TwipsAt{1080, 240});
     lblVersion = Place(new QLabel(tr("version %1").arg(QStringLiteral(SW_VERSION)), this), "lblVersion", TwipsAt{1080, 495});
     lblDescription = Place(new QLabel(this), "lblDescription", {1080, 930, 4635, 1200});
-    // An etched separator: a grey line with a white line of width 2 just below it.
-    Line1[0] = MakeLine(this, QColor(0x80, 0x80, 0x80), {105, 2090, 5685, 15});
-    Line1[1] = MakeLine(this, Qt::white, {105, 2100, 5685, 30});
+    // An etched separator: a grey line with a white line of width 2 just below it, across
+    // the box less its margins.
+    Line1 = Place(new EtchedLine(this), "Line1", {105, 2090, 5685, 45});
     lblDisclaimer = Place(new QLabel(this), "lblDisclaimer", {285, 2265, 3870, 465});
     cmdOK = Place(new QPushButton(tr("OK"), this), "cmdOK", {4275, 2265, 1260, 345});
     cmdSysInfo = Place(new QPushButton(tr("&System Info…"), this), "cmdSysInfo", {4290, 2715, 1245, 345});
@@ -164,12 +154,13 @@ void frmAbout::lblEmail_MouseDown() { SetEmailColour(EmailRed); }
 
 void frmAbout::lblEmail_MouseUp() { SetEmailColour(EmailBlue); }
 
-// The link keeps its blue and red on a light face and is lifted towards white on a dark
-// one, where pure blue would hardly show.
+// The link keeps its blue and red where they read at 4.5:1 on the box's face, and is moved
+// towards black on a light face or white on a dark one where they do not; again whenever the
+// palette changes.
 void frmAbout::SetEmailColour(const QColor& colour) {
-    QPalette palette = lblEmail->palette();
-    palette.setColor(QPalette::WindowText, ReadableOn(colour, palette.color(QPalette::Window)));
-    lblEmail->setPalette(palette);
+    KeepColours(*lblEmail, [colour](QPalette& palette) {
+        palette.setColor(QPalette::WindowText, ReadableOn(colour, palette.color(QPalette::Window)));
+    });
 }
 
 // The emblem can be dragged away as a picture; nothing here receives it.

@@ -8,12 +8,12 @@
 
 #include <memory>
 
-class QFrame;
 class QLabel;
 class QPushButton;
 
 namespace sw {
 
+class EtchedLine;
 class LinkLabel;
 class SystemInfoPlatform;
 
@@ -49,7 +49,7 @@ private:
     QLabel* lblTitle = nullptr;
     QLabel* lblVersion = nullptr;
     QLabel* lblDescription = nullptr;
-    QFrame* Line1[2] = {};
+    EtchedLine* Line1 = nullptr;
     QLabel* lblDisclaimer = nullptr;
     QPushButton* cmdOK = nullptr;
     QPushButton* cmdSysInfo = nullptr;

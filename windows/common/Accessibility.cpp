@@ -4,6 +4,8 @@
 
 #include "windows/common/Accessibility.h"
 
+#include "windows/common/Controls.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QFontMetrics>
@@ -88,6 +90,8 @@ private:
 QAccessibleInterface* WindowsAccessibleFactory(const QString& className, QObject* object) {
     if (className == QLatin1String(ReadOnlyField::staticMetaObject.className()))
         return new ReadOnlyFieldAccessible(static_cast<ReadOnlyField*>(object));
+    if (className == QLatin1String(EtchedLine::staticMetaObject.className()))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Separator);
     if (className == u"QWidget" && object->isWidgetType())
         return new PlainWidgetAccessible(static_cast<QWidget*>(object));
     return nullptr;

@@ -7,8 +7,10 @@
 #include "windows/common/Twips.h"
 #include "windows/common/WindowFonts.h"
 
+#include <QEvent>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPainter>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QValidator>
@@ -84,18 +86,88 @@ QGroupBox* Frame(QWidget* parent, const char* name, TwipsBox box, const QString&
     return frame;
 }
 
+namespace {
+
+// Holds a control's forced colours. Only the forced roles are set on the control's palette,
+// so that every other role follows the palette it inherits.
+class ColourKeeper : public QObject {
+public:
+    ColourKeeper(QWidget& control, std::function<void(QPalette&)> force) : QObject(&control) {
+        Replace(control, std::move(force));
+        control.installEventFilter(this);
+    }
+    void Replace(QWidget& control, std::function<void(QPalette&)> force) {
+        force_ = std::move(force);
+        Apply(control);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::PaletteChange && !applying_) Apply(*static_cast<QWidget*>(watched));
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void Apply(QWidget& control) {
+        const QPalette current = control.palette();
+        QPalette wanted = current;
+        force_(wanted);
+        QPalette probe; // no role set: shows which roles force sets
+        force_(probe);
+        QPalette forced;
+        bool changed = false;
+        for (int group = 0; group < QPalette::NColorGroups; ++group) {
+            for (int role = 0; role < QPalette::NColorRoles; ++role) {
+                const auto g = static_cast<QPalette::ColorGroup>(group);
+                const auto r = static_cast<QPalette::ColorRole>(role);
+                if (!probe.isBrushSet(g, r)) continue;
+                forced.setBrush(g, r, wanted.brush(g, r));
+                changed = changed || current.brush(g, r) != wanted.brush(g, r);
+            }
+        }
+        if (!changed && control.testAttribute(Qt::WA_SetPalette)) return;
+        applying_ = true;
+        control.setPalette(forced);
+        applying_ = false;
+    }
+
+    std::function<void(QPalette&)> force_;
+    bool applying_ = false;
+};
+
+} // namespace
+
+void KeepColours(QWidget& control, std::function<void(QPalette&)> force) {
+    for (QObject* child : control.children()) {
+        if (auto* keeper = dynamic_cast<ColourKeeper*>(child)) {
+            keeper->Replace(control, std::move(force));
+            return;
+        }
+    }
+    new ColourKeeper(control, std::move(force));
+}
+
 void UseWhiteFace(QPushButton& button) {
-    QPalette palette = button.palette();
-    palette.setColor(QPalette::Button, Qt::white);
-    palette.setColor(QPalette::ButtonText, Qt::black);
-    button.setPalette(palette);
+    KeepColours(button, [](QPalette& palette) {
+        palette.setColor(QPalette::Button, Qt::white);
+        palette.setColor(QPalette::ButtonText, Qt::black);
+    });
 }
 
 void UseButtonFaceBackground(QLineEdit& field) {
-    QPalette palette = field.palette();
-    palette.setColor(QPalette::Base, palette.color(QPalette::Button));
-    palette.setColor(QPalette::Text, palette.color(QPalette::ButtonText));
-    field.setPalette(palette);
+    KeepColours(field, [](QPalette& palette) {
+        palette.setColor(QPalette::Base, palette.color(QPalette::Button));
+        palette.setColor(QPalette::Text, palette.color(QPalette::ButtonText));
+    });
+}
+
+EtchedLine::EtchedLine(QWidget* parent) : QWidget(parent) {}
+
+void EtchedLine::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const int dark = std::max(1, height() / 3);
+    painter.fillRect(0, 0, width(), dark, palette().color(QPalette::Dark));
+    painter.fillRect(0, dark, width(), height() - dark, palette().color(QPalette::Light));
 }
 
 OptionButton::OptionButton(const QString& text, QWidget* parent) : QPushButton(text, parent) {
@@ -111,22 +183,36 @@ void OptionButton::paintEvent(QPaintEvent*) {
         option.palette.setColor(QPalette::Button, palette().color(QPalette::ButtonText));
         option.palette.setColor(QPalette::ButtonText, palette().color(QPalette::Button));
     }
+    // The style's focus frame is a thin line in a colour meant for a raised face, which all
+    // but vanishes on the chosen one: a ring of the face's text colour instead, 2 pixels wide.
+    const bool focusShown = (option.state & QStyle::State_HasFocus) && (option.state & QStyle::State_KeyboardFocusChange);
+    option.state &= ~QStyle::State_HasFocus;
     painter.drawControl(QStyle::CE_PushButton, option);
+    if (!focusShown) return;
+    constexpr int inset = 2;
+    constexpr int width = 2;
+    QPen pen(option.palette.color(QPalette::ButtonText), width);
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(rect()).adjusted(inset + width / 2.0, inset + width / 2.0, -inset - width / 2.0,
+                                             -inset - width / 2.0));
 }
 
 QColor ReadableOn(const QColor& colour, const QColor& background) {
     constexpr double wanted = 4.5;
     // Below this luminance white text reads better than black.
     constexpr double midGrey = 0.179;
-    if (Contrast(colour, background) >= wanted || Luminance(background) >= midGrey) return colour;
+    if (Contrast(colour, background) >= wanted) return colour;
+    const QColor towards = Luminance(background) >= midGrey ? QColor(Qt::black) : QColor(Qt::white);
     for (int step = 1; step <= 20; ++step) {
-        const double white = step / 20.0;
-        const QColor mixed = QColor::fromRgbF(static_cast<float>(colour.redF() + (1 - colour.redF()) * white),
-                                              static_cast<float>(colour.greenF() + (1 - colour.greenF()) * white),
-                                              static_cast<float>(colour.blueF() + (1 - colour.blueF()) * white));
+        const float share = step / 20.0f;
+        const auto mix = [share](float from, float to) { return from + (to - from) * share; };
+        const QColor mixed = QColor::fromRgbF(mix(colour.redF(), towards.redF()), mix(colour.greenF(), towards.greenF()),
+                                              mix(colour.blueF(), towards.blueF()));
         if (Contrast(mixed, background) >= wanted) return mixed;
     }
-    return Qt::white;
+    return towards;
 }
 
 } // namespace sw

@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QString>
 
+#include <functional>
+
 class QGroupBox;
 class QLineEdit;
 class QWidget;
@@ -43,12 +45,29 @@ Control* Place(Control* control, const char* name, TwipsAt at, const QString& ac
 // A frame at its place; with a caption in the layout's bold caption font.
 QGroupBox* Frame(QWidget* parent, const char* name, TwipsBox box, const QString& caption = {});
 
+// Colours a control forces on its palette, applied now and again after every change of the
+// palette (a desktop switching its scheme while the program runs), from the palette then in
+// use. force sets the forced roles on the palette it is given; every other role follows the
+// inherited palette. A second call replaces the control's forced colours.
+void KeepColours(QWidget& control, std::function<void(QPalette&)> force);
+
 // The white face of a window's main button, with black text: the text colour of the
 // palette in use (white in a dark one) would vanish on it.
 void UseWhiteFace(QPushButton& button);
 // A field that looks like part of the window: its background is the button face, and its
 // text the colour that goes with that face.
 void UseButtonFaceBackground(QLineEdit& field);
+
+// An etched separator across a window: a line of the palette's dark shade with one of its
+// light shade, twice as high, just below it; announced to screen readers as a separator.
+class EtchedLine : public QWidget {
+    Q_OBJECT
+public:
+    explicit EtchedLine(QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
 
 // Keeps a one-line field to one line however text comes in (typed, pasted, dropped or set):
 // of an inserted text only what stands before its first line break is kept, and tabs
@@ -59,6 +78,7 @@ void KeepToOneLine(QLineEdit& field);
 // with the other checkable buttons of its parent, announced as a radio button, and drawn
 // with the face and text colours swapped while it is the chosen one, so that the choice
 // stands out in any palette (a pressed-in face alone is a shade apart from a raised one).
+// Keyboard focus shows as a ring 2 pixels wide in the text colour of the face it is on.
 class OptionButton : public QPushButton {
     Q_OBJECT
 public:
@@ -68,10 +88,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
-// A colour for text on background: colour itself where it reads at 4.5:1 or better, or
-// on a background lighter than mid-grey (the windows' fixed colours, such as the e-mail
-// link's blue, are meant for a light face); on a darker background, colour mixed with
-// white until it reads at 4.5:1.
+// A colour for text on background: colour itself where it reads at 4.5:1 or better, else
+// colour mixed with black (on a background lighter than mid-grey) or white (on a darker one)
+// until it does.
 QColor ReadableOn(const QColor& colour, const QColor& background);
 
 } // namespace sw
