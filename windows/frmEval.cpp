@@ -78,10 +78,13 @@ frmEval::frmEval(std::unique_ptr<SettingsStore> store, QWidget* parent)
 frmEval::~frmEval() = default;
 
 void frmEval::BuildControls() {
-    Frame1 = Frame(this, "Frame1", {0, -90, 5985, 510});
-    Text1 = Place(new QLineEdit(Frame1), "Text1", {45, 135, 5895, 330}, tr("Expression"));
-    Frame2 = Frame(this, "Frame2", {0, 330, 5985, 510});
-    Text2 = Place(new ReadOnlyField(Frame2), "Text2", {45, 135, 4875, 330}, tr("Result"));
+    {
+        FixedFields fields(*this);
+        Frame1 = Frame(this, "Frame1", {0, -90, 5985, 510});
+        Text1 = fields.Add(Place(new QLineEdit(Frame1), "Text1", {45, 135, 5895, 330}, tr("Expression")));
+        Frame2 = Frame(this, "Frame2", {0, 330, 5985, 510});
+        Text2 = fields.Add(Place(new ReadOnlyField(Frame2), "Text2", {45, 135, 4875, 330}, tr("Result")));
+    }
     //: Short for degrees, the angle unit; the button has room for about three letters.
     optDegrees = Place(new OptionButton(tr("Deg"), Frame2), "optDegrees", {4950, 135, 495, 330},
                        tr("Degrees"));
@@ -98,7 +101,6 @@ void frmEval::BuildControls() {
     btnAbout = Place(new QPushButton(Frame3), "btnAbout", {5595, 135, 345, 345}, tr("About"));
 
     Text1->setAccessibleDescription(tr("The expression to evaluate; Enter evaluates it"));
-    Text1->setFont(FixedFieldFont());
     // No cut at QLineEdit's default 32,767: a longer paste must reach the command whole and
     // show "Error", not the value of its first 32,767 characters.
     Text1->setMaxLength(std::numeric_limits<int>::max());
@@ -113,26 +115,25 @@ void frmEval::BuildControls() {
     });
 
     Text2->setAccessibleDescription(tr("The value of the expression, or an error text"));
-    Text2->setFont(FixedFieldFont());
     UseButtonFaceBackground(*Text2);
 
     optDegrees->setAccessibleDescription(tr("Angle functions read and give angles in degrees"));
     optRadians->setAccessibleDescription(tr("Angle functions read and give angles in radians"));
     angleGroup_ = new QButtonGroup(this);
     for (QPushButton* option : {optDegrees, optRadians}) {
-        option->setFont(LabelFont());
+        option->setFont(CaptionFont());
         angleGroup_->addButton(option);
     }
     angleGroup_->setExclusive(true);
     optDegrees->setChecked(true);
 
-    cmdEval->setFont(LabelFont(true));
+    cmdEval->setFont(CaptionFont(true));
     UseWhiteFace(*cmdEval);
     cmdEval->setDefault(true);
     btnFunctions->setAccessibleDescription(tr("Opens the list of functions and constants"));
-    btnFunctions->setFont(LabelFont());
+    btnFunctions->setFont(CaptionFont());
     btnVariables->setAccessibleDescription(tr("Opens the user-defined variables"));
-    btnVariables->setFont(LabelFont());
+    btnVariables->setFont(CaptionFont());
     btnAbout->setAccessibleDescription(tr("Shows the title and version of Sumwright"));
     btnAbout->setToolTip(tr("About Sumwright"));
     btnAbout->setIcon(QIcon(AboutButtonPicture()));

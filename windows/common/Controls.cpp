@@ -81,7 +81,9 @@ void PlaceControl(QWidget& control, const char* name, TwipsAt at, const QString&
 
 QGroupBox* Frame(QWidget* parent, const char* name, TwipsBox box, const QString& caption) {
     auto* frame = new QGroupBox(caption, parent);
-    if (!caption.isEmpty()) frame->setFont(LabelFont(true));
+    // A frame without a caption still measures its empty one: in the caption font, which the
+    // window has loaded anyway.
+    frame->setFont(CaptionFont(!caption.isEmpty()));
     PlaceControl(*frame, name, box, {});
     return frame;
 }
