@@ -19,21 +19,9 @@ sw_install_deps valgrind xvfb
 [ $# -gt 0 ] || set -- build/release/app/sumwright build/release/bench/qt6_floor
 for p in "$@"; do [ -x "$p" ] || { echo "paint_instructions: no program $p (build it first)" >&2; exit 2; }; done
 
+. bench/private_display.sh
 work=$(mktemp -d "${TMPDIR:-/tmp}/sumwright-paint.XXXXXX")
-xvfb=""
-cleanup() {
-    if [ -n "$xvfb" ]; then kill "$xvfb" 2>/dev/null || true; wait "$xvfb" 2>/dev/null || true; fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-[ -s "$work/display" ] || { echo "paint_instructions: Xvfb did not start" >&2; exit 1; }
-mkdir -m 700 "$work/runtime"
-export DISPLAY=:$(head -n 1 "$work/display") XDG_RUNTIME_DIR=$work/runtime
-unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+sw_private_display "$work"
 
 count() { # PROGRAM
     local out=$work/cg.$RANDOM program

@@ -42,7 +42,7 @@ K=${#CMDS[@]}
 
 WORK=$(mktemp -d "${TMPDIR:-/tmp}/sumwright-paint-time.XXXXXX")
 HELPER=$WORK/xpaintwait
-cc -O2 -o "$HELPER" bench/xpaintwait.c -lX11 -lXdamage
+cc -O2 -o "$HELPER" bench/xpaintwait.c -lX11 -lXdamage || { rm -rf "$WORK"; exit 1; }
 
 # Resolve each command's program now, so that a typo fails before any round.
 for c in "${CMDS[@]}"; do
@@ -50,20 +50,8 @@ for c in "${CMDS[@]}"; do
   command -v "${a[0]}" >/dev/null || { echo "paint_time: not found: ${a[0]} (build it first)" >&2; exit 2; }
 done
 
-XVFB_PID=""
-cleanup() {
-  if [ -n "$XVFB_PID" ]; then kill "$XVFB_PID" 2>/dev/null || true; wait "$XVFB_PID" 2>/dev/null || true; fi
-  rm -rf "$WORK"
-}
-trap cleanup EXIT
-exec 3>"$WORK/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
-XVFB_PID=$!
-for _ in $(seq 100); do [ -s "$WORK/display" ] && break; sleep 0.05; done
-[ -s "$WORK/display" ] || { echo "paint_time: Xvfb did not start" >&2; exit 1; }
-export DISPLAY=:$(head -n 1 "$WORK/display") XDG_RUNTIME_DIR=$WORK/runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+. bench/private_display.sh
+sw_private_display "$WORK"
 
 RES=$WORK/results
 : >"$RES"
