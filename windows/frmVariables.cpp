@@ -126,7 +126,23 @@ void frmVariables::btnAssign_Click() {
     }
     txtVariable->setText(ToQString(outcome.fieldText));
     const QChar letter = SelectedLetter();
-    if (!letter.isNull()) variables_.Set(letter.unicode(), outcome.value);
+    if (letter.isNull()) return;
+    variables_.Set(letter.unicode(), outcome.value);
+    // Kept at once, so that no way of ending the program can lose it.
+    Save();
+}
+
+// A failure is shown once, until a save succeeds again; each Assign and the close try again.
+void frmVariables::Save() {
+    const SaveReport report = SaveVariables(variables_, store_, SystemNumberFormat());
+    if (!report.storeProblem) {
+        saveProblemShown_ = false;
+        return;
+    }
+    if (saveProblemShown_) return;
+    saveProblemShown_ = true;
+    ShowStoreWriteProblem(this, ToQString(StoreProblemText(report.storeProblem)) +
+                                    tr("\nThe values stay in use while Sumwright runs."));
 }
 
 void frmVariables::btnClose_Click() {
@@ -138,12 +154,7 @@ void frmVariables::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-void frmVariables::Form_Unload() {
-    const SaveReport report = SaveVariables(variables_, store_, SystemNumberFormat());
-    if (report.storeProblem)
-        ShowStoreWriteProblem(this, ToQString(StoreProblemText(report.storeProblem)) +
-                                        tr("\nThe values stay in use while Sumwright runs."));
-}
+void frmVariables::Form_Unload() { Save(); }
 
 void frmVariables::keyPressEvent(QKeyEvent* event) {
     // The list and the value field pass Enter and Escape on to the window.

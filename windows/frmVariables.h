@@ -37,6 +37,7 @@ private:
     void btnAssign_Click();
     void btnClose_Click();
     void Form_Unload();
+    void Save();
     QChar SelectedLetter() const;
     void FocusValueField();
 
@@ -51,6 +52,7 @@ private:
     QPushButton* btnClose = nullptr;
     // The value field got the focus from a mouse press; its release selects the text.
     bool selectOnRelease_ = false;
+    bool saveProblemShown_ = false; // the last failed save was reported; cleared by a good one
 };
 
 } // namespace sw

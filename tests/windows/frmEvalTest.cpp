@@ -300,7 +300,7 @@ private slots:
         QTest::keyClick(variables->focusWidget(), Qt::Key_Return);
         QApplication::setActiveWindow(f.window.get());
         QCOMPARE(f.evaluate("x*4"), QStringLiteral("1"));
-        QCOMPARE(f.state->writes, 0);
+        QCOMPARE(f.state->values.value("x"), QStringLiteral("0.25")); // saved at Assign
     }
 
     void closingMainSavesOnce_data() {

@@ -4,6 +4,7 @@
 
 #include "tests/windows/AccessKey.h"
 #include "tests/support/BoxPresser.h"
+#include "engine/NumberToText.h"
 #include "tests/support/FakeStore.h"
 #include "windows/frmVariables.h"
 #include "tests/support/GuiTestMain.h"
@@ -216,7 +217,11 @@ private slots:
         }
         QCOMPARE(f.field()->text(), fieldAfter);
         QCOMPARE(f.vars.Get(u'd'), valueAfter);
-        QCOMPARE(f.state->writes, 0); // nothing is saved before the window closes
+        // A value assigned to a letter is saved at once; nothing else is saved.
+        const bool assigned = boxes.isEmpty() && !letter.isEmpty();
+        QCOMPARE(f.state->syncs, assigned ? 1 : 0);
+        if (assigned)
+            QCOMPARE(f.state->values.value(letter), sw::ToQString(sw::NumberToText(valueAfter, u".")));
     }
 
     void eachWayOfAssigningAssignsOnce_data() {
@@ -281,6 +286,31 @@ private slots:
         QCOMPARE(f.state->values.value("a"), QStringLiteral("0"));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(f.window.isNull());
+    }
+
+    // A failed save at Assign says so once; later Assigns and the close try again quietly
+    // until one succeeds, and a failure after that is reported again.
+    void aFailedSaveAtAssignIsReportedOnceAndTriedAgain() {
+        Fixture f;
+        f.state->writeProblem = FakeProblem(sw::StoreProblemCode::NotSynced, "/nowhere/QM_Sumwright.conf", true);
+        f.select("a");
+        const auto assign = [&](const char* text) {
+            f.type(text);
+            f.press(Qt::Key_Return);
+        };
+        BoxPresser presser;
+        assign("1");
+        assign("2");
+        QCOMPARE(presser.Titles(), QStringList{"Variables Not Saved"});
+        QVERIFY(presser.seen.first().text.contains("/nowhere/QM_Sumwright.conf"));
+        QCOMPARE(f.state->syncs, 2);
+        f.state->writeProblem = {};
+        assign("3");
+        QCOMPARE(f.state->syncs, 3);
+        QCOMPARE(f.state->values.value("a"), QStringLiteral("3"));
+        f.state->writeProblem = FakeProblem(sw::StoreProblemCode::NotSynced, "/nowhere/QM_Sumwright.conf", true);
+        assign("4");
+        QCOMPARE(presser.Titles(), (QStringList{"Variables Not Saved", "Variables Not Saved"}));
     }
 
     void saveProblemOnCloseIsReportedAndWindowCloses() {
