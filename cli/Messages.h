@@ -4,6 +4,8 @@
 
 #pragma once
 
+#include "engine/ForTranslation.h" // marks a text that Translated shows later
+
 #include <string>
 #include <string_view>
 
@@ -16,9 +18,6 @@ namespace sw::cli {
 // the build makes the program's tables from those files.
 // Returns the translation of text, or text itself.
 const char* Translated(const char* context, const char* text);
-
-// Marks a text that is translated later, where it is shown with Translated.
-constexpr const char* ForTranslation(const char* /*context*/, const char* text) { return text; }
 
 // The language of the messages ("de", "fr"), or "" for the English texts: the first of
 // LANGUAGE's list (or else of LC_ALL, LC_MESSAGES, LANG, the first one set) that has a

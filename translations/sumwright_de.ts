@@ -2,6 +2,658 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>Catalogue</name>
+    <message>
+        <location filename="../engine/Constants.h" line="+32"/>
+        <source>Speed of light in vacuum</source>
+        <translation>Lichtgeschwindigkeit im Vakuum</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>m/s</source>
+        <extracomment>A unit of measurement, written with the symbols of the SI; most languages keep them as they are.</extracomment>
+        <translation>m/s</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gravitational constant</source>
+        <translation>Gravitationskonstante</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>N*m^2/kg^2</source>
+        <extracomment>N is the newton, kg the kilogram.</extracomment>
+        <translation>N*m^2/kg^2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gravitational acceleration</source>
+        <translation>Erdbeschleunigung</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>m/s^2</source>
+        <translation>m/s^2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Electron mass</source>
+        <translation>Elektronenmasse</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+1"/>
+        <location line="+1"/>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>kg</source>
+        <translation>kg</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <source>Proton mass</source>
+        <translation>Protonenmasse</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Neutron mass</source>
+        <translation>Neutronenmasse</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Muon rest mass</source>
+        <translation>Ruhemasse des Myons</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Atomic mass unit</source>
+        <translation>Atomare Masseneinheit</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Electron charge</source>
+        <translation>Elementarladung</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>C</source>
+        <extracomment>The coulomb, the unit of electric charge (not degrees Celsius).</extracomment>
+        <translation>C</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Planck constant</source>
+        <translation>Plancksches Wirkungsquantum</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>J*s</source>
+        <extracomment>J is the joule, s the second.</extracomment>
+        <translation>J*s</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Boltzmann constant</source>
+        <translation>Boltzmann-Konstante</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>J/K</source>
+        <extracomment>J is the joule, K the kelvin.</extracomment>
+        <translation>J/K</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Magnetic permeability</source>
+        <translation>Magnetische Feldkonstante</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>H/m</source>
+        <extracomment>H is the henry, m the metre.</extracomment>
+        <translation>H/m</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dielectric permittivity</source>
+        <translation>Elektrische Feldkonstante</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>F/m</source>
+        <extracomment>F is the farad, m the metre.</extracomment>
+        <translation>F/m</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Classical electron radius</source>
+        <translation>Klassischer Elektronenradius</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+2"/>
+        <location line="+15"/>
+        <location line="+1"/>
+        <location line="+42"/>
+        <location line="+1"/>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <location line="-60"/>
+        <source>Fine structure constant</source>
+        <translation>Feinstrukturkonstante</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bohr radius</source>
+        <translation>Bohrscher Radius</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rydberg constant</source>
+        <translation>Rydberg-Konstante</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>1/m</source>
+        <extracomment>One per metre.</extracomment>
+        <translation>1/m</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fluxoid quantum</source>
+        <translation>Magnetisches Flussquant</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Wb</source>
+        <extracomment>The weber, the unit of magnetic flux.</extracomment>
+        <translation>Wb</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bohr magneton</source>
+        <translation>Bohrsches Magneton</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+1"/>
+        <location line="+1"/>
+        <location line="+1"/>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>J/T</source>
+        <extracomment>J is the joule, T the tesla.</extracomment>
+        <translation>J/T</translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <source>Electron magnetic moment</source>
+        <translation>Magnetisches Moment (Elektron)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nuclear magneton</source>
+        <translation>Kernmagneton</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Proton magnetic moment</source>
+        <translation>Magnetisches Moment (Proton)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Neutron magnetic moment</source>
+        <translation>Magnetisches Moment (Neutron)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Muon magnetic moment</source>
+        <translation>Magnetisches Moment (Myon)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Compton wavelength of the electron</source>
+        <translation>Compton-Wellenlänge (Elektron)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Compton wavelength of the proton</source>
+        <translation>Compton-Wellenlänge (Proton)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stefan-Boltzmann constant</source>
+        <translation>Stefan-Boltzmann-Konstante</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>W/(m^2*K^4)</source>
+        <extracomment>W is the watt, K the kelvin.</extracomment>
+        <translation>W/(m^2*K^4)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wien&apos;s displacement constant</source>
+        <translation>Wiensche Verschiebungskonstante</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>m*K</source>
+        <extracomment>Metre times kelvin.</extracomment>
+        <translation>m*K</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Avogadro&apos;s constant</source>
+        <translation>Avogadro-Konstante</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>1/mol</source>
+        <extracomment>One per mole.</extracomment>
+        <translation>1/mol</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ideal gas volume at STP</source>
+        <extracomment>The molar volume of an ideal gas at standard temperature and pressure (STP).</extracomment>
+        <translation>Molares Normvolumen idealer Gase</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>m^3/mol</source>
+        <extracomment>Cubic metre per mole.</extracomment>
+        <translation>m^3/mol</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gas constant</source>
+        <translation>Gaskonstante</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>J/(mol*K)</source>
+        <extracomment>J is the joule, K the kelvin.</extracomment>
+        <translation>J/(mol*K)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Faraday constant</source>
+        <translation>Faraday-Konstante</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>C/mol</source>
+        <extracomment>C is the coulomb.</extracomment>
+        <translation>C/mol</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quantum Hall resistance</source>
+        <translation>Quanten-Hall-Widerstand</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>omega</source>
+        <extracomment>The ohm, the unit of electric resistance, written out as its letter&apos;s name (its symbol is the Greek capital omega).</extracomment>
+        <translation>Ohm</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Electron charge to mass ratio</source>
+        <translation>Spezifische Ladung des Elektrons</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>C/kg</source>
+        <extracomment>C is the coulomb, kg the kilogram.</extracomment>
+        <translation>C/kg</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quantum of circulation</source>
+        <translation>Zirkulationsquant</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>J*s/kg</source>
+        <extracomment>J is the joule, s the second, kg the kilogram.</extracomment>
+        <translation>J*s/kg</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gyromagnetic ratio of proton</source>
+        <translation>Gyromagn. Verhältnis (Proton)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>1/(s*T)</source>
+        <extracomment>One per second and tesla.</extracomment>
+        <translation>1/(s*T)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Josephson frequency-voltage ratio</source>
+        <translation>Josephson-Konstante</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Hz/V</source>
+        <extracomment>Hertz per volt.</extracomment>
+        <translation>Hz/V</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Electron volt</source>
+        <translation>Elektronenvolt</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>J</source>
+        <extracomment>The joule, the unit of energy.</extracomment>
+        <translation>J</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Celsius temperature</source>
+        <extracomment>Zero degrees Celsius in kelvin.</extracomment>
+        <translation>Nullpunkt der Celsius-Skala</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>K</source>
+        <extracomment>The kelvin, the unit of temperature.</extracomment>
+        <translation>K</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Astronomical unit</source>
+        <translation>Astronomische Einheit</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Parsec</source>
+        <translation>Parsec</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Natural logarithm base</source>
+        <translation>Basis des natürlichen Logarithmus</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Archimedes&apos; constant</source>
+        <translation>Kreiszahl</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Golden mean</source>
+        <translation>Goldener Schnitt</translation>
+    </message>
+    <message>
+        <location filename="../engine/FunctionRegistry.cpp" line="+97"/>
+        <source>Absolute Value</source>
+        <translation>Betrag</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Inverse Tangent</source>
+        <translation>Arkustangens</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Round Up</source>
+        <translation>Aufrunden</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cosine</source>
+        <translation>Kosinus</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>e^x</source>
+        <translation>e^x</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Integer Factorials</source>
+        <translation>Fakultät ganzer Zahlen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Round Down</source>
+        <translation>Abrunden</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Integer Part</source>
+        <translation>Ganzzahliger Anteil</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Logarithm Base 10</source>
+        <translation>Logarithmus zur Basis 10</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Natural Logarithm</source>
+        <translation>Natürlicher Logarithmus</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Random Number From 0 to 1</source>
+        <translation>Zufallszahl von 0 bis 1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Random Integer From 0 to N</source>
+        <translation>Ganze Zufallszahl von 0 bis N</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Sign</source>
+        <translation>Vorzeichen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Sine</source>
+        <translation>Sinus</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Square Root</source>
+        <translation>Quadratwurzel</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Tangent</source>
+        <translation>Tangens</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Convert Decimal to Base 2 (Binary)</source>
+        <translation>Umrechnung in Basis 2 (binär)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Convert Decimal to Base 3</source>
+        <translation>Umrechnung in Basis 3</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Convert Decimal to Base 4</source>
+        <translation>Umrechnung in Basis 4</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Convert Decimal to Base 5</source>
+        <translation>Umrechnung in Basis 5</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Convert Decimal to Base 6</source>
+        <translation>Umrechnung in Basis 6</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Convert Decimal to Base 7</source>
+        <translation>Umrechnung in Basis 7</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Convert Decimal to Base 8 (Octal)</source>
+        <translation>Umrechnung in Basis 8 (oktal)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Convert Decimal to Base 9</source>
+        <translation>Umrechnung in Basis 9</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Secant</source>
+        <translation>Sekans</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cosecant</source>
+        <translation>Kosekans</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cotangent</source>
+        <translation>Kotangens</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Inverse Sine</source>
+        <translation>Arkussinus</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Inverse Cosine</source>
+        <translation>Arkuskosinus</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Inverse Secant</source>
+        <translation>Arkussekans</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Inverse Cosecant</source>
+        <translation>Arkuskosekans</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Inverse Cotangent</source>
+        <translation>Arkuskotangens</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Hyperbolic Sine</source>
+        <translation>Sinus hyperbolicus</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Hyperbolic Cosine</source>
+        <translation>Kosinus hyperbolicus</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Hyperbolic Tangent</source>
+        <translation>Tangens hyperbolicus</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Hyperbolic Secant</source>
+        <translation>Sekans hyperbolicus</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Hyperbolic Cosecant</source>
+        <translation>Kosekans hyperbolicus</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Hyperbolic Cotangent</source>
+        <translation>Kotangens hyperbolicus</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Inverse Hyperbolic Sine</source>
+        <translation>Areasinus hyperbolicus</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Inverse Hyperbolic Cosine</source>
+        <translation>Areakosinus hyperbolicus</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Inverse Hyperbolic Tangent</source>
+        <translation>Areatangens hyperbolicus</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Inverse Hyperbolic Secant</source>
+        <translation>Areasekans hyperbolicus</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Inverse Hyperbolic Cosecant</source>
+        <translation>Areakosekans hyperbolicus</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Inverse Hyperbolic Cotangent</source>
+        <translation>Areakotangens hyperbolicus</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Seconds Past Midnight</source>
+        <translation>Sekunden seit Mitternacht</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Year</source>
+        <translation>Jahr</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Month</source>
+        <translation>Monat</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Day</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Day of Week</source>
+        <translation>Wochentag</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Hours</source>
+        <translation>Stunden</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Minutes</source>
+        <translation>Minuten</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Seconds</source>
+        <translation>Sekunden</translation>
+    </message>
+</context>
+<context>
     <name>sumwright-eval</name>
     <message>
         <location filename="../cli/CommandLine.cpp" line="+41"/>

@@ -2,6 +2,658 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>Catalogue</name>
+    <message>
+        <location filename="../engine/Constants.h" line="+32"/>
+        <source>Speed of light in vacuum</source>
+        <translation>Vitesse de la lumière dans le vide</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>m/s</source>
+        <extracomment>A unit of measurement, written with the symbols of the SI; most languages keep them as they are.</extracomment>
+        <translation>m/s</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gravitational constant</source>
+        <translation>Constante gravitationnelle</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>N*m^2/kg^2</source>
+        <extracomment>N is the newton, kg the kilogram.</extracomment>
+        <translation>N*m^2/kg^2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gravitational acceleration</source>
+        <translation>Accélération de la pesanteur</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>m/s^2</source>
+        <translation>m/s^2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Electron mass</source>
+        <translation>Masse de l’électron</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+1"/>
+        <location line="+1"/>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>kg</source>
+        <translation>kg</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <source>Proton mass</source>
+        <translation>Masse du proton</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Neutron mass</source>
+        <translation>Masse du neutron</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Muon rest mass</source>
+        <translation>Masse au repos du muon</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Atomic mass unit</source>
+        <translation>Unité de masse atomique</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Electron charge</source>
+        <translation>Charge élémentaire</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>C</source>
+        <extracomment>The coulomb, the unit of electric charge (not degrees Celsius).</extracomment>
+        <translation>C</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Planck constant</source>
+        <translation>Constante de Planck</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>J*s</source>
+        <extracomment>J is the joule, s the second.</extracomment>
+        <translation>J*s</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Boltzmann constant</source>
+        <translation>Constante de Boltzmann</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>J/K</source>
+        <extracomment>J is the joule, K the kelvin.</extracomment>
+        <translation>J/K</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Magnetic permeability</source>
+        <translation>Perméabilité magnétique du vide</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>H/m</source>
+        <extracomment>H is the henry, m the metre.</extracomment>
+        <translation>H/m</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dielectric permittivity</source>
+        <translation>Permittivité diélectrique du vide</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>F/m</source>
+        <extracomment>F is the farad, m the metre.</extracomment>
+        <translation>F/m</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Classical electron radius</source>
+        <translation>Rayon classique de l’électron</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+2"/>
+        <location line="+15"/>
+        <location line="+1"/>
+        <location line="+42"/>
+        <location line="+1"/>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <location line="-60"/>
+        <source>Fine structure constant</source>
+        <translation>Constante de structure fine</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bohr radius</source>
+        <translation>Rayon de Bohr</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rydberg constant</source>
+        <translation>Constante de Rydberg</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>1/m</source>
+        <extracomment>One per metre.</extracomment>
+        <translation>1/m</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fluxoid quantum</source>
+        <translation>Quantum de flux magnétique</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Wb</source>
+        <extracomment>The weber, the unit of magnetic flux.</extracomment>
+        <translation>Wb</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bohr magneton</source>
+        <translation>Magnéton de Bohr</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+1"/>
+        <location line="+1"/>
+        <location line="+1"/>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>J/T</source>
+        <extracomment>J is the joule, T the tesla.</extracomment>
+        <translation>J/T</translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <source>Electron magnetic moment</source>
+        <translation>Moment magnétique de l’électron</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nuclear magneton</source>
+        <translation>Magnéton nucléaire</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Proton magnetic moment</source>
+        <translation>Moment magnétique du proton</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Neutron magnetic moment</source>
+        <translation>Moment magnétique du neutron</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Muon magnetic moment</source>
+        <translation>Moment magnétique du muon</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Compton wavelength of the electron</source>
+        <translation>Longueur de Compton (électron)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Compton wavelength of the proton</source>
+        <translation>Longueur de Compton (proton)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stefan-Boltzmann constant</source>
+        <translation>Constante de Stefan-Boltzmann</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>W/(m^2*K^4)</source>
+        <extracomment>W is the watt, K the kelvin.</extracomment>
+        <translation>W/(m^2*K^4)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wien&apos;s displacement constant</source>
+        <translation>Constante de Wien</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>m*K</source>
+        <extracomment>Metre times kelvin.</extracomment>
+        <translation>m*K</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Avogadro&apos;s constant</source>
+        <translation>Constante d’Avogadro</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>1/mol</source>
+        <extracomment>One per mole.</extracomment>
+        <translation>1/mol</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ideal gas volume at STP</source>
+        <extracomment>The molar volume of an ideal gas at standard temperature and pressure (STP).</extracomment>
+        <translation>Vol. molaire du gaz parfait (CNTP)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>m^3/mol</source>
+        <extracomment>Cubic metre per mole.</extracomment>
+        <translation>m^3/mol</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gas constant</source>
+        <translation>Constante des gaz parfaits</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>J/(mol*K)</source>
+        <extracomment>J is the joule, K the kelvin.</extracomment>
+        <translation>J/(mol*K)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Faraday constant</source>
+        <translation>Constante de Faraday</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>C/mol</source>
+        <extracomment>C is the coulomb.</extracomment>
+        <translation>C/mol</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quantum Hall resistance</source>
+        <translation>Résistance de Hall quantique</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>omega</source>
+        <extracomment>The ohm, the unit of electric resistance, written out as its letter&apos;s name (its symbol is the Greek capital omega).</extracomment>
+        <translation>ohm</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Electron charge to mass ratio</source>
+        <translation>Charge massique de l’électron</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>C/kg</source>
+        <extracomment>C is the coulomb, kg the kilogram.</extracomment>
+        <translation>C/kg</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quantum of circulation</source>
+        <translation>Quantum de circulation</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>J*s/kg</source>
+        <extracomment>J is the joule, s the second, kg the kilogram.</extracomment>
+        <translation>J*s/kg</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gyromagnetic ratio of proton</source>
+        <translation>Rapport gyromagnétique du proton</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>1/(s*T)</source>
+        <extracomment>One per second and tesla.</extracomment>
+        <translation>1/(s*T)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Josephson frequency-voltage ratio</source>
+        <translation>Constante de Josephson</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Hz/V</source>
+        <extracomment>Hertz per volt.</extracomment>
+        <translation>Hz/V</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Electron volt</source>
+        <translation>Électronvolt</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>J</source>
+        <extracomment>The joule, the unit of energy.</extracomment>
+        <translation>J</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Celsius temperature</source>
+        <extracomment>Zero degrees Celsius in kelvin.</extracomment>
+        <translation>Zéro de l’échelle Celsius</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>K</source>
+        <extracomment>The kelvin, the unit of temperature.</extracomment>
+        <translation>K</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Astronomical unit</source>
+        <translation>Unité astronomique</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Parsec</source>
+        <translation>Parsec</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Natural logarithm base</source>
+        <translation>Base du logarithme népérien</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Archimedes&apos; constant</source>
+        <translation>Constante d’Archimède</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Golden mean</source>
+        <translation>Nombre d’or</translation>
+    </message>
+    <message>
+        <location filename="../engine/FunctionRegistry.cpp" line="+97"/>
+        <source>Absolute Value</source>
+        <translation>Valeur absolue</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Inverse Tangent</source>
+        <translation>Arc tangente</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Round Up</source>
+        <translation>Arrondi supérieur</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cosine</source>
+        <translation>Cosinus</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>e^x</source>
+        <translation>e^x</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Integer Factorials</source>
+        <translation>Factorielle d’un entier</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Round Down</source>
+        <translation>Arrondi inférieur</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Integer Part</source>
+        <translation>Partie entière</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Logarithm Base 10</source>
+        <translation>Logarithme décimal</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Natural Logarithm</source>
+        <translation>Logarithme népérien</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Random Number From 0 to 1</source>
+        <translation>Nombre aléatoire de 0 à 1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Random Integer From 0 to N</source>
+        <translation>Entier aléatoire de 0 à N</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Sign</source>
+        <translation>Signe</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Sine</source>
+        <translation>Sinus</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Square Root</source>
+        <translation>Racine carrée</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Tangent</source>
+        <translation>Tangente</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Convert Decimal to Base 2 (Binary)</source>
+        <translation>Conversion en base 2 (binaire)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Convert Decimal to Base 3</source>
+        <translation>Conversion en base 3</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Convert Decimal to Base 4</source>
+        <translation>Conversion en base 4</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Convert Decimal to Base 5</source>
+        <translation>Conversion en base 5</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Convert Decimal to Base 6</source>
+        <translation>Conversion en base 6</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Convert Decimal to Base 7</source>
+        <translation>Conversion en base 7</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Convert Decimal to Base 8 (Octal)</source>
+        <translation>Conversion en base 8 (octal)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Convert Decimal to Base 9</source>
+        <translation>Conversion en base 9</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Secant</source>
+        <translation>Sécante</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cosecant</source>
+        <translation>Cosécante</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cotangent</source>
+        <translation>Cotangente</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Inverse Sine</source>
+        <translation>Arc sinus</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Inverse Cosine</source>
+        <translation>Arc cosinus</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Inverse Secant</source>
+        <translation>Arc sécante</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Inverse Cosecant</source>
+        <translation>Arc cosécante</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Inverse Cotangent</source>
+        <translation>Arc cotangente</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Hyperbolic Sine</source>
+        <translation>Sinus hyperbolique</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Hyperbolic Cosine</source>
+        <translation>Cosinus hyperbolique</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Hyperbolic Tangent</source>
+        <translation>Tangente hyperbolique</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Hyperbolic Secant</source>
+        <translation>Sécante hyperbolique</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Hyperbolic Cosecant</source>
+        <translation>Cosécante hyperbolique</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Hyperbolic Cotangent</source>
+        <translation>Cotangente hyperbolique</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Inverse Hyperbolic Sine</source>
+        <translation>Argument sinus hyperbolique</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Inverse Hyperbolic Cosine</source>
+        <translation>Argument cosinus hyperbolique</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Inverse Hyperbolic Tangent</source>
+        <translation>Argument tangente hyperbolique</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Inverse Hyperbolic Secant</source>
+        <translation>Argument sécante hyperbolique</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Inverse Hyperbolic Cosecant</source>
+        <translation>Argument cosécante hyperbolique</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Inverse Hyperbolic Cotangent</source>
+        <translation>Argument cotangente hyperbolique</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Seconds Past Midnight</source>
+        <translation>Secondes depuis minuit</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Year</source>
+        <translation>Année</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Month</source>
+        <translation>Mois</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Day</source>
+        <translation>Jour</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Day of Week</source>
+        <translation>Jour de la semaine</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Hours</source>
+        <translation>Heures</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Minutes</source>
+        <translation>Minutes</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Seconds</source>
+        <translation>Secondes</translation>
+    </message>
+</context>
+<context>
     <name>sumwright-eval</name>
     <message>
         <location filename="../cli/CommandLine.cpp" line="+41"/>

@@ -24,6 +24,7 @@
 #include <QListWidget>
 #include <QMap>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
@@ -108,11 +109,12 @@ class TextFitTest : public QObject {
     // The entries are read whole, without scrolling sideways.
     void CheckList(QListWidget& list) {
         for (int row = 0; row < list.count(); ++row) {
-            const QString text = list.item(row)->text();
-            const int needed = list.visualItemRect(list.item(row)).left() + list.fontMetrics().horizontalAdvance(text);
+            const int needed = list.sizeHintForIndex(list.model()->index(row, 0)).width();
             if (needed > list.viewport()->width())
-                Problem(list, text, QStringLiteral("needs %1 px, the list shows %2").arg(needed).arg(list.viewport()->width()));
+                Problem(list, list.item(row)->text(),
+                        QStringLiteral("needs %1 px, the list shows %2").arg(needed).arg(list.viewport()->width()));
         }
+        if (list.horizontalScrollBar()->maximum() > 0) Problem(list, {}, QStringLiteral("scrolls sideways"));
     }
 
     // Only a field's text from its start is seen: the value texts and error texts fit whole.

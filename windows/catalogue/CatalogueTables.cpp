@@ -6,13 +6,18 @@
 
 #include "engine/FunctionRegistry.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace sw {
 namespace {
 
+// The engine's tables mark their catalogue texts for translation in this context.
+QString Shown(const char* text) { return QCoreApplication::translate("Catalogue", text); }
+
 QString ConstantEntry(const Constant& constant) {
-    const QString name = QString::fromUtf8(constant.name);
+    const QString name = Shown(constant.name);
     if (constant.symbol) return QStringLiteral("%1 - %2").arg(QString::fromUtf8(constant.symbol), name);
     return QStringLiteral("Const(%1) - %2").arg(ConstNumber(constant)).arg(name);
 }
@@ -63,7 +68,7 @@ QStringList SortedForCatalogue(QStringList entries) {
 QString FunctionDescription(QStringView entry) {
     for (const FunctionRow& row : FunctionRows())
         for (const char* text : row.catalogue)
-            if (text && entry == QString::fromUtf8(text)) return QString::fromUtf8(row.description);
+            if (text && entry == QString::fromUtf8(text)) return Shown(row.description);
     return {};
 }
 
@@ -71,7 +76,7 @@ QString ConstantValueText(QStringView entry) {
     const Constant* constant = FindConstant(entry);
     if (!constant) return {};
     QString shown = QString::fromUtf8(constant->valueText);
-    if (*constant->unit) shown += u' ' + QString::fromUtf8(constant->unit);
+    if (*constant->unit) shown += u' ' + Shown(constant->unit);
     return shown;
 }
 

@@ -13,7 +13,7 @@
 namespace sw {
 
 // The two fixed catalogues of the catalogue window, as the engine's function registry and
-// constants table list them. Texts are shown as they stand.
+// constants table list them, their names, descriptions and units in the user's language.
 
 // Positions 1 to this of the constant list insert "Const(n)".
 inline constexpr int PhysicalConstantCount = kPhysConstCount;
