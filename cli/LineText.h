@@ -4,8 +4,6 @@
 
 #pragma once
 
-#include <QStringDecoder>
-
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -16,8 +14,10 @@ namespace sw::cli {
 // without its blanks (U+0020). The Evaluate command drops every blank before anything else
 // reads the text, so the result is the same; what it saves is memory, as does the limit:
 // units beyond it are not kept, so a huge line costs no more than the limit.
-// Decoding gives exactly what QString::fromUtf8 gives for the whole line, invalid bytes,
-// NUL bytes and a leading byte-order mark (dropped) included.
+// Decoding gives exactly what Qt's QString::fromUtf8 gives for the whole line, as the
+// desktop program's field would hold it: a byte-order mark that starts the line is
+// dropped; a byte that starts no valid sequence, and every byte of a sequence that is
+// broken off, overlong, a surrogate or beyond U+10FFFF, becomes U+FFFD; NUL bytes stay.
 class LineText {
 public:
     static constexpr std::size_t kNoLimit = std::u16string::npos;
@@ -41,11 +41,6 @@ private:
     bool first_ = true;     // the next decoded piece starts the line
     bool truncated_ = false;
     bool finished_ = false; // the text of a finished line is still in text_
-    // As QString::fromUtf8 decodes: a byte-order mark that starts the line is dropped, one
-    // at the start of any later piece is a character.
-    QStringDecoder firstDecoder_{QStringConverter::Utf8, QStringConverter::Flag::Stateless};
-    QStringDecoder laterDecoder_{QStringConverter::Utf8,
-                                  QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom};
 };
 
 } // namespace sw::cli
