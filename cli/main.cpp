@@ -9,6 +9,7 @@
 #include "cli/LineReader.h"
 #include "cli/LineText.h"
 #include "cli/Messages.h"
+#include "engine/Chars.h"
 #include "windows/common/QtText.h"
 #include "variables/VariableStore.h"
 #include "Version.h"
@@ -16,6 +17,7 @@
 #include <QLocale>
 #include <QString>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -59,6 +61,9 @@ public:
         }
         const sw::EvaluateResult result = calculator_.Evaluate(text);
         WriteLine(result.text);
+        // A result computed from a variable whose stored text could not be read is no
+        // success, though it shows a value.
+        if (unreadable_ != 0 && (UsedVariables(calculator_.Rewrite(text)) & unreadable_) != 0) return false;
         return result.error == sw::EvalErrorCode::None;
     }
 
@@ -76,9 +81,22 @@ private:
         return setup;
     }
 
+    // The variables an engine text applies: a letter that stands alone before "(", as the
+    // rewriting marks each variable it finds ("A(0)"), never part of a longer name.
+    static std::uint32_t UsedVariables(std::u16string_view text) {
+        std::uint32_t used = 0;
+        for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+            const bool alone = sw::IsAsciiLetter(text[i]) && (i == 0 || !sw::IsAsciiLetter(text[i - 1]));
+            const int index = sw::VariableIndex(text[i]);
+            if (alone && index >= 0 && text[i + 1] == u'(') used |= std::uint32_t{1} << index;
+        }
+        return used;
+    }
+
     void LoadStoredVariables() {
         const std::unique_ptr<sw::SettingsStore> store = sw::OpenUserSettingsStore();
         const sw::LoadReport report = sw::LoadVariables(calculator_.Variables(), *store, sw::SystemNumberFormat());
+        unreadable_ = report.unreadable;
         if (report.storeProblem) Complain(sw::ToQString(sw::StoreProblemText(report.storeProblem)));
         if (report.nonNumeric)
             Complain(QString::fromStdString(report.location) + QStringLiteral(": ") +
@@ -87,6 +105,7 @@ private:
     }
 
     bool rewriteOnly_;
+    std::uint32_t unreadable_ = 0; // bit i: the stored text of VariableLetters[i] was no number
     std::u16string separator_;
     sw::Calculator calculator_;
 };

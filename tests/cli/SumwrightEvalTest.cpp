@@ -73,13 +73,26 @@ TEST_F(SumwrightEval, ReadsAndWritesNumbersWithTheLocaleSeparator) {
     EXPECT_EQ(r.status, 0);
 }
 
-TEST_F(SumwrightEval, ReportsANonNumericStoredValueAndGoesOn) {
+// The warning goes to standard error and the answers stay as they are; only an expression
+// that uses the unreadable variable ends the run with status 1.
+TEST_F(SumwrightEval, ReportsANonNumericStoredValueAndFailsOnlyWhereItIsUsed) {
     StoreVariables("a=1.5\nc=abc\n");
-    const Outcome r = Run({"a+c", "2"});
-    EXPECT_EQ(r.out, "1.5\n2\n");
-    EXPECT_EQ(r.err, "sumwright-eval: " + config_.filePath(QStringLiteral("QM_Sumwright.conf")).toStdString() +
-                         ": Non-numeric input has been detected in one of the user-defined variables!\n");
-    EXPECT_EQ(r.status, 0);
+    const struct {
+        QStringList expressions;
+        std::string out;
+        int status;
+    } rows[] = {{{"a+c", "2"}, "1.5\n2\n", 1},  {{"2", "a*2"}, "2\n3\n", 0},       {{"abs(c)"}, "0\n", 1},
+                {{"cos(0)+acos(1)"}, "1\n", 0}, {{"2*C"}, "0\n", 1},             {{"[c]"}, "0\n", 1},
+                {{"e+0*a"}, "2.71828182845905\n", 0}};
+    for (const auto& row : rows) {
+        const Outcome r = Run(row.expressions);
+        const std::string name = row.expressions.join(u' ').toStdString();
+        EXPECT_EQ(r.out, row.out) << name;
+        EXPECT_EQ(r.err, "sumwright-eval: " + config_.filePath(QStringLiteral("QM_Sumwright.conf")).toStdString() +
+                             ": Non-numeric input has been detected in one of the user-defined variables!\n")
+            << name;
+        EXPECT_EQ(r.status, row.status) << name;
+    }
 }
 
 TEST_F(SumwrightEval, ReportsAnUnreadableStoreInOneLineAndGoesOn) {
