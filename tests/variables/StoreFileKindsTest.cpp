@@ -21,11 +21,6 @@ namespace {
 
 using sw::UserVariables;
 
-mode_t ModeOf(const QString& path) {
-    struct stat st {};
-    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 07777 : 0;
-}
-
 bool IsLink(const QString& path) {
     struct stat st {};
     return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISLNK(st.st_mode);
@@ -78,12 +73,14 @@ TEST_F(StoreFileKindsTest, DamagedFileIsKeptAsBakBeforeTheFirstSaveReplacesIt) {
 
 // A character device like /dev/name: as root a node of its own in dir, so that a store that
 // wrongly replaced it could never replace the system's; otherwise the system's, which an
-// unprivileged store cannot replace.
-QString Device(const QString& dir, const char* name, unsigned minor) {
+// unprivileged store cannot replace. made counts the nodes made in dir.
+QString Device(const QString& dir, const char* name, unsigned minor, int& made) {
     const QString own = dir + "/" + name;
     if (::geteuid() == 0 && ::mknod(QFile::encodeName(own).constData(), S_IFCHR | 0666, makedev(1, minor)) == 0 &&
-        ::chmod(QFile::encodeName(own).constData(), 0666) == 0)
+        ::chmod(QFile::encodeName(own).constData(), 0666) == 0) {
+        ++made;
         return own;
+    }
     return QStringLiteral("/dev/") + name;
 }
 
@@ -92,14 +89,15 @@ TEST_F(StoreFileKindsTest, FifosAndDevicesAreReportedWithoutBlockingAndLeftAlone
     ASSERT_TRUE(QDir().mkpath(nodes));
     const QString fifo = nodes + "/fifo";
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-    const QString null = Device(nodes, "null", 3);
+    int made = 1; // the FIFO
+    const QString null = Device(nodes, "null", 3, made);
     const struct {
         const char* name;
         QString target; // what the settings file is; a link when not empty
     } cases[] = {{"a FIFO", {}},
                  {"a link to a FIFO", fifo},
-                 {"a link to /dev/zero", Device(nodes, "zero", 5)},
-                 {"a link to /dev/urandom", Device(nodes, "urandom", 9)},
+                 {"a link to /dev/zero", Device(nodes, "zero", 5, made)},
+                 {"a link to /dev/urandom", Device(nodes, "urandom", 9, made)},
                  {"a link to /dev/null", null}};
     for (const auto& c : cases) {
         QFile::remove(FilePath());
@@ -122,7 +120,7 @@ TEST_F(StoreFileKindsTest, FifosAndDevicesAreReportedWithoutBlockingAndLeftAlone
     }
     EXPECT_EQ(ModeOf(null), 0666u);
     EXPECT_FALSE(QFileInfo(null).isFile());
-    EXPECT_EQ(QDir(nodes).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System).size(), 4)
+    EXPECT_EQ(QDir(nodes).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System).size(), made)
         << "files left beside the devices";
 }
 

@@ -19,6 +19,7 @@
 
 #include <memory>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 // A real settings file in a directory of its own. Fixture files are written with QFile, and
@@ -70,6 +71,12 @@ protected:
 
     QTemporaryDir root_;
 };
+
+// The permission bits of the file at path, or 0 when there is none.
+inline mode_t ModeOf(const QString& path) {
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 07777 : 0;
+}
 
 // Whether a load or save found no problem, and the user's sentence for one.
 inline bool Fine(const sw::StoreProblem& problem) { return !problem; }

@@ -8,6 +8,8 @@
 //   variables_store_helper assign LETTER VALUE     loads, assigns VALUE to LETTER and saves
 //   variables_store_helper lock-and-die PATH       takes the lock PATH and ends without
 //                                                  releasing it, as a crashed program would
+//   variables_store_helper lock-and-wait PATH S    takes the lock PATH, says "locked" and
+//                                                  holds it for S seconds
 #include "engine/NumberToText.h"
 #include "windows/common/QtText.h"
 #include "variables/VariableStore.h"
@@ -66,6 +68,16 @@ int Assign(char letter, double value) {
     return Report(sw::SaveVariables(vars, *store).storeProblem);
 }
 
+// Takes the lock PATH and holds it for SECONDS, then ends.
+int LockAndWait(const char* path, int seconds) {
+    const int fd = ::open(path, O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0 || ::flock(fd, LOCK_EX) != 0) return 1;
+    std::puts("locked");
+    std::fflush(stdout);
+    ::sleep(static_cast<unsigned>(seconds));
+    return 0;
+}
+
 int LockAndDie(const char* path) {
     const int fd = ::open(path, O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (fd < 0 || ::flock(fd, LOCK_EX) != 0) return 1;
@@ -80,7 +92,8 @@ int main(int argc, char** argv) {
     if (argc == 2 && std::strcmp(argv[1], "load") == 0) return Load();
     if (argc == 4 && std::strcmp(argv[1], "assign") == 0) return Assign(argv[2][0], QByteArray(argv[3]).toDouble());
     if (argc == 3 && std::strcmp(argv[1], "lock-and-die") == 0) return LockAndDie(argv[2]);
-    std::fputs("usage: variables_store_helper save-loop FIRST COUNT | load | assign LETTER VALUE | lock-and-die PATH\n",
+    if (argc == 4 && std::strcmp(argv[1], "lock-and-wait") == 0) return LockAndWait(argv[2], QByteArray(argv[3]).toInt());
+    std::fputs("usage: variables_store_helper save-loop FIRST COUNT | load | assign LETTER VALUE | lock-and-die PATH | lock-and-wait PATH SECONDS\n",
                stderr);
     return 2;
 }

@@ -1,0 +1,476 @@
+// SPDX-FileCopyrightText: 2026 Sumwright team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// What a save does when the disk, another program or another user gets in its way: each
+// failure is reported by its cause, the file stays byte for byte what it was, and no
+// temporary file is left.
+#include "tests/variables/StoreFixture.h"
+#include "variables/DiskCalls.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QThread>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <functional>
+#include <random>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+using sw::StoreProblemCode;
+using sw::UserVariables;
+
+// The disk calls of the store replaced for one test, and put back however it ends.
+class DiskFault {
+public:
+    DiskFault() : saved_(sw::Disk()) {}
+    ~DiskFault() { sw::Disk() = saved_; }
+
+private:
+    sw::DiskCalls saved_;
+};
+
+// The state of the fault functions below, which cannot capture.
+int failingError = EIO;
+std::function<void()> duringSync; // runs in place of the copy's fsync, which then succeeds
+
+ssize_t ReadFailingAfterFirstBlock(int fd, void* buffer, std::size_t size) {
+    if (::lseek(fd, 0, SEEK_CUR) >= 1 << 14) {
+        errno = failingError;
+        return -1;
+    }
+    return ::read(fd, buffer, size);
+}
+ssize_t WriteFailing(int, const void*, std::size_t) {
+    errno = failingError;
+    return -1;
+}
+ssize_t WriteFlippingAByte(int fd, const void* buffer, std::size_t size) {
+    std::string copy(static_cast<const char*>(buffer), size);
+    if (!copy.empty()) copy[copy.size() / 2] ^= 0x20;
+    return ::write(fd, copy.data(), copy.size());
+}
+int SyncFailing(int) {
+    errno = failingError;
+    return -1;
+}
+int SyncRunningTheHook(int fd) {
+    if (duringSync) std::exchange(duringSync, {})();
+    return ::fsync(fd);
+}
+int RenameFailing(const char*, const char*) {
+    errno = failingError;
+    return -1;
+}
+
+const QByteArray kStored = "[Variables]\na=1.5\nb=-2\n";
+
+// A settings file of 45 KiB, whose lines after the first 16 KiB must not be lost.
+QByteArray LargeFile() {
+    QByteArray bytes = "; kept by hand\n[Notes]\n";
+    for (int i = 0; bytes.size() < 45 * 1024; ++i) bytes += "n" + QByteArray::number(i) + "=" + QByteArray(60, 'x') + "\n";
+    return bytes + "\n" + kStored;
+}
+
+class StoreSafetyTest : public StoreTest {
+protected:
+    QStringList Entries() const { return QDir(Dir()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System); }
+};
+
+TEST_F(StoreSafetyTest, DiskFaultsAreReportedByTheirCauseAndLeaveTheFileAsItWas) {
+    const struct {
+        const char* name;
+        sw::DiskCalls calls;
+        int error;
+        StoreProblemCode code;
+        const char* says; // in the message
+    } rows[] = {
+        {"a read failing after 16 KiB", {ReadFailingAfterFirstBlock, ::write, ::fsync, ::rename}, EIO,
+         StoreProblemCode::Unreadable, "cannot be read"},
+        {"a write failing with EIO", {::read, WriteFailing, ::fsync, ::rename}, EIO, StoreProblemCode::NotWritten,
+         std::strerror(EIO)},
+        {"a write failing with EPERM", {::read, WriteFailing, ::fsync, ::rename}, EPERM, StoreProblemCode::NotWritten,
+         std::strerror(EPERM)},
+        {"a full disk", {::read, WriteFailing, ::fsync, ::rename}, ENOSPC, StoreProblemCode::NotWritten,
+         "the disk is full"},
+        {"a byte flipped on the way", {::read, WriteFlippingAByte, ::fsync, ::rename}, 0,
+         StoreProblemCode::ReadBackFailed, "did not read back"},
+        {"a failing fsync", {::read, ::write, SyncFailing, ::rename}, EIO, StoreProblemCode::NotSynced,
+         "could not be written to the disk"},
+        {"a failing rename", {::read, ::write, ::fsync, RenameFailing}, EXDEV, StoreProblemCode::NotReplaced,
+         std::strerror(EXDEV)},
+    };
+    const QByteArray stored = LargeFile();
+    for (const auto& row : rows) {
+        WriteFile(stored);
+        sw::SaveReport save;
+        {
+            DiskFault fault;
+            failingError = row.error;
+            sw::Disk() = row.calls;
+            save = Save(Filled(7));
+        }
+        EXPECT_EQ(save.storeProblem.code, row.code) << row.name << ": " << Text(save.storeProblem).toStdString();
+        EXPECT_TRUE(Text(save.storeProblem).contains(FilePath())) << row.name;
+        EXPECT_TRUE(Text(save.storeProblem).contains(row.says)) << row.name << ": " << Text(save.storeProblem).toStdString();
+        EXPECT_EQ(Text(save.storeProblem).contains("full"), row.error == ENOSPC) << row.name;
+        EXPECT_EQ(ReadFile(), stored) << row.name;
+        EXPECT_EQ(Entries(), QStringList{"QM_Sumwright.conf"}) << row.name << ": debris left";
+    }
+
+    // The load reports the read that fails halfway, instead of taking it for the end.
+    WriteFile(stored);
+    DiskFault fault;
+    failingError = EIO;
+    sw::Disk().read = ReadFailingAfterFirstBlock;
+    UserVariables vars = Filled(4);
+    const auto load = Load(vars);
+    EXPECT_EQ(load.storeProblem.code, StoreProblemCode::Unreadable);
+    EXPECT_EQ(vars.values, Filled(4).values);
+}
+
+// A damaged file is kept as .bak before it is replaced; when the copy cannot be made the
+// file stays as it is.
+TEST_F(StoreSafetyTest, ADamagedFileIsNotReplacedWhenItsCopyCannotBeKept) {
+    const QByteArray damaged = "[Variables]\na=1.5\nthis line is junk\n";
+    WriteFile(damaged);
+    ASSERT_TRUE(QDir().mkpath(FilePath() + ".bak/inside"));
+    const auto save = Save(Filled(2));
+    EXPECT_EQ(save.storeProblem.code, StoreProblemCode::BackupFailed) << Text(save.storeProblem).toStdString();
+    EXPECT_TRUE(Text(save.storeProblem).contains(FilePath() + ".bak"));
+    EXPECT_EQ(ReadFile(), damaged);
+    EXPECT_TRUE(QFileInfo(FilePath() + ".bak").isDir());
+}
+
+// A last line that an added line would continue makes the edit unreadable: the file is
+// written afresh and the old one kept as .bak.
+TEST_F(StoreSafetyTest, AFileWrittenAfreshIsKeptAsBakFirst) {
+    const QByteArray stored = "; mine\n[Variables]\nb=1\\";
+    WriteFile(stored);
+    UserVariables vars;
+    ASSERT_TRUE(Fine(Load(vars).storeProblem));
+    vars.Set(u'a', 2);
+    ASSERT_TRUE(Fine(Save(vars).storeProblem));
+    EXPECT_EQ(ReadFileAt(FilePath() + ".bak"), stored);
+    UserVariables back;
+    ASSERT_TRUE(Fine(Reload(back).storeProblem));
+    EXPECT_EQ(back.Get(u'a'), 2);
+    EXPECT_EQ(back.Get(u'b'), 1);
+}
+
+// The Variables window and the main window save through one store in one run: the second
+// save edits the file the first wrote.
+TEST_F(StoreSafetyTest, ASecondSaveInOneRunKeepsCommentsAndMakesNoBak) {
+    WriteFile("; written by hand\n[Variables]\n; the rate\na=1.5\n");
+    auto store = sw::OpenSettingsFileStore(FilePath().toStdString());
+    UserVariables vars;
+    ASSERT_TRUE(Fine(sw::LoadVariables(vars, *store, CLocale()).storeProblem));
+    vars.Set(u'b', 2);
+    ASSERT_TRUE(Fine(sw::SaveVariables(vars, *store, CLocale()).storeProblem));
+    vars.Set(u'a', 3);
+    ASSERT_TRUE(Fine(sw::SaveVariables(vars, *store, CLocale()).storeProblem));
+    const QByteArray file = ReadFile();
+    EXPECT_TRUE(file.startsWith("; written by hand\n[Variables]\n; the rate\na=3\nb=2\n")) << file.toStdString();
+    EXPECT_FALSE(QFile::exists(FilePath() + ".bak"));
+}
+
+// Program A saves a=1, program B then saves a=5, and A's closing save keeps B's value.
+TEST_F(StoreSafetyTest, AnOlderAssignmentNeverOverwritesANewerOne) {
+    auto store = sw::OpenSettingsFileStore(FilePath().toStdString());
+    UserVariables vars;
+    sw::LoadVariables(vars, *store, CLocale());
+    vars.Set(u'a', 1);
+    ASSERT_TRUE(Fine(sw::SaveVariables(vars, *store, CLocale()).storeProblem));
+
+    std::unique_ptr<QProcess> other(StartHelper(Dir(), {"assign", "a", "5"}));
+    ASSERT_TRUE(other->waitForFinished(60000));
+    ASSERT_EQ(other->exitCode(), 0) << other->readAllStandardError().toStdString();
+
+    vars.Set(u'b', 2);
+    ASSERT_TRUE(Fine(sw::SaveVariables(vars, *store, CLocale()).storeProblem));
+    UserVariables back;
+    Reload(back);
+    EXPECT_EQ(back.Get(u'a'), 5);
+    EXPECT_EQ(back.Get(u'b'), 2);
+
+    // A failed save keeps the marks, so the next one writes the value.
+    vars.Set(u'c', 3);
+    {
+        DiskFault fault;
+        failingError = EIO;
+        sw::Disk().fsync = SyncFailing;
+        ASSERT_FALSE(Fine(sw::SaveVariables(vars, *store, CLocale()).storeProblem));
+    }
+    ASSERT_TRUE(Fine(sw::SaveVariables(vars, *store, CLocale()).storeProblem));
+    Reload(back);
+    EXPECT_EQ(back.Get(u'c'), 3);
+}
+
+TEST_F(StoreSafetyTest, ALockPathThatIsNoRegularFileFailsTheSaveWithinTwoSeconds) {
+    const QString lockPath = FilePath() + ".lock";
+    const struct {
+        const char* name;
+        std::function<void()> make;
+        bool saves; // an empty lock file of a crashed program is no obstacle
+    } rows[] = {
+        {"a FIFO", [&] { ASSERT_EQ(::mkfifo(QFile::encodeName(lockPath).constData(), 0600), 0); }, false},
+        {"a link to /dev/zero", [&] { ASSERT_TRUE(QFile::link("/dev/zero", lockPath)); }, false},
+        {"a link to a file", [&] {
+             WriteFileAt(Dir() + "/elsewhere", "");
+             ASSERT_TRUE(QFile::link(Dir() + "/elsewhere", lockPath));
+         }, false},
+        {"a folder", [&] { ASSERT_TRUE(QDir().mkpath(lockPath)); }, false},
+        {"an empty file left by a crash", [&] { WriteFileAt(lockPath, ""); }, true},
+    };
+    for (const auto& row : rows) {
+        WriteFile(kStored);
+        row.make();
+        QElapsedTimer timer;
+        timer.start();
+        const auto save = Save(Filled(9));
+        EXPECT_LT(timer.elapsed(), 2500) << row.name;
+        if (row.saves) {
+            EXPECT_TRUE(Fine(save.storeProblem)) << row.name << ": " << Text(save.storeProblem).toStdString();
+            EXPECT_FALSE(QFile::exists(lockPath)) << row.name;
+        } else {
+            EXPECT_EQ(save.storeProblem.code, StoreProblemCode::LockUnusable) << row.name << ": " << Text(save.storeProblem).toStdString();
+            EXPECT_TRUE(Text(save.storeProblem).contains(lockPath)) << row.name;
+            EXPECT_EQ(ReadFile(), kStored) << row.name;
+        }
+        QFile::remove(lockPath);
+        QDir(lockPath).removeRecursively();
+        QFile::remove(Dir() + "/elsewhere");
+    }
+}
+
+TEST_F(StoreSafetyTest, ALockHeldByARunningProgramIsWaitedForAboutTwoSeconds) {
+    WriteFile(kStored);
+    const QString lockPath = FilePath() + ".lock";
+    std::unique_ptr<QProcess> holder(StartHelper(Dir(), {"lock-and-wait", lockPath, "30"}));
+    ASSERT_TRUE(holder->waitForReadyRead(60000)) << "the helper took no lock";
+    QElapsedTimer timer;
+    timer.start();
+    const auto save = Save(Filled(9));
+    const qint64 waited = timer.elapsed();
+    EXPECT_EQ(save.storeProblem.code, StoreProblemCode::Locked) << Text(save.storeProblem).toStdString();
+    EXPECT_GE(waited, 1900);
+    EXPECT_LT(waited, 4000);
+    EXPECT_EQ(ReadFile(), kStored);
+    holder->kill();
+    holder->waitForFinished(60000);
+    // Killed, it holds nothing: the next save goes through at once.
+    timer.restart();
+    EXPECT_TRUE(Fine(Save(Filled(9)).storeProblem));
+    EXPECT_LT(timer.elapsed(), 1500);
+}
+
+TEST_F(StoreSafetyTest, ManyProgramsSavingDifferentVariablesAtOnceAllSucceedAndKeepEveryValue) {
+    for (const int programs : {10, 50}) {
+        QFile::remove(FilePath());
+        std::vector<std::unique_ptr<QProcess>> running;
+        for (int i = 0; i < programs; ++i)
+            running.emplace_back(StartHelper(Dir(), {"assign", QString(QChar(sw::VariableLetters[i % 25])),
+                                                     QString::number(i + 1)}));
+        for (auto& p : running) {
+            ASSERT_TRUE(p->waitForFinished(120000));
+            EXPECT_EQ(p->exitCode(), 0) << programs << " programs: " << p->readAllStandardError().toStdString();
+        }
+        UserVariables back;
+        const auto load = Reload(back);
+        EXPECT_TRUE(Fine(load.storeProblem)) << Text(load.storeProblem).toStdString();
+        for (int i = 0; i < std::min(programs, 25); ++i) {
+            const double value = back.values[static_cast<std::size_t>(i)];
+            // With 50, two programs share each letter: either's value may be the last.
+            EXPECT_TRUE(value == i + 1 || (programs > 25 && value == i + 26))
+                << programs << " programs: " << sw::VariableLetters[i] << " = " << value;
+        }
+        EXPECT_EQ(Entries(), QStringList{"QM_Sumwright.conf"}) << programs << " programs";
+    }
+}
+
+// Saves killed at random moments leave nothing behind once the next save has run.
+TEST_F(StoreSafetyTest, SavesKilledHalfwayLeaveNoDebrisAfterTheNextSave) {
+    std::mt19937 gen(20261226);
+    for (int round = 0; round < 20; ++round) {
+        std::unique_ptr<QProcess> saver(StartHelper(Dir(), {"save-loop", QString::number(round * 1000), "100000"}));
+        ASSERT_TRUE(saver->waitForStarted(60000));
+        QThread::usleep(20000 + gen() % 30000);
+        ::kill(static_cast<pid_t>(saver->processId()), SIGKILL);
+        saver->waitForFinished(60000);
+    }
+    // A leftover of a copy made by name, as where the file system has no unnamed files.
+    WriteFileAt(FilePath() + ".sw-save-123456", "[Variables]\na=1\n");
+    ASSERT_TRUE(Fine(Save(Filled(3)).storeProblem));
+    EXPECT_EQ(Entries(), QStringList{"QM_Sumwright.conf"});
+    UserVariables back;
+    EXPECT_TRUE(Fine(Reload(back).storeProblem));
+    EXPECT_EQ(back.values, Filled(3).values);
+}
+
+TEST_F(StoreSafetyTest, AReadOnlyFileIsLeftAloneAndSaidToBeReadOnly) {
+    WriteFile(kStored);
+    ASSERT_EQ(::chmod(QFile::encodeName(FilePath()).constData(), 0444), 0);
+    const auto save = Save(Filled(9));
+    EXPECT_EQ(save.storeProblem.code, StoreProblemCode::ReadOnly);
+    EXPECT_TRUE(Text(save.storeProblem).contains("read-only")) << Text(save.storeProblem).toStdString();
+    EXPECT_EQ(ReadFile(), kStored);
+    EXPECT_EQ(ModeOf(FilePath()), 0444u);
+    UserVariables vars;
+    EXPECT_TRUE(Fine(Load(vars).storeProblem)) << "a read-only file still loads";
+}
+
+// The file behind a link is resolved once: a link swapped during the save changes nothing,
+// and a file replaced during the save is not overwritten.
+TEST_F(StoreSafetyTest, ALinkSwappedDuringTheSaveNeitherMovesNorWidensThePrivateFile) {
+    const QString secret = Dir() + "/secret.conf";
+    const QString open = Dir() + "/open.conf";
+    WriteFileAt(secret, "[Variables]\na=1\n; private\n");
+    WriteFileAt(open, "[Variables]\na=2\n");
+    ASSERT_EQ(::chmod(QFile::encodeName(secret).constData(), 0600), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(open).constData(), 0644), 0);
+    ASSERT_TRUE(QFile::link(secret, FilePath()));
+    {
+        DiskFault fault;
+        sw::Disk().fsync = SyncRunningTheHook;
+        duringSync = [&] {
+            QFile::remove(FilePath());
+            QFile::link(open, FilePath());
+        };
+        UserVariables vars;
+        vars.Set(u'b', 3);
+        EXPECT_TRUE(Fine(Save(vars).storeProblem));
+    }
+    EXPECT_EQ(ReadFileAt(open), "[Variables]\na=2\n");
+    EXPECT_EQ(ModeOf(open), 0644u);
+    const QByteArray saved = ReadFileAt(secret);
+    EXPECT_TRUE(saved.contains("\nb=3\n") && saved.contains("; private")) << saved.toStdString();
+    EXPECT_EQ(ModeOf(secret), 0600u);
+
+    // Another program replaces the file itself meanwhile: its file stays.
+    {
+        DiskFault fault;
+        sw::Disk().fsync = SyncRunningTheHook;
+        duringSync = [&] {
+            WriteFileAt(Dir() + "/theirs", "[Variables]\na=9\n");
+            ::rename(QFile::encodeName(Dir() + "/theirs").constData(), QFile::encodeName(open).constData());
+        };
+        const auto save = Save(Filled(4));
+        EXPECT_EQ(save.storeProblem.code, StoreProblemCode::Changed) << Text(save.storeProblem).toStdString();
+    }
+    EXPECT_EQ(ReadFileAt(open), "[Variables]\na=9\n");
+    EXPECT_TRUE(QFileInfo(FilePath()).isSymLink());
+}
+
+// In a folder others may write, a link could point anywhere another user likes: refused.
+TEST_F(StoreSafetyTest, ALinkInAFolderOthersMayWriteIsRefused) {
+    const QString victim = Dir() + "/victim/.bashrc";
+    ASSERT_TRUE(QDir().mkpath(Dir() + "/victim"));
+    WriteFileAt(victim, "alias ll='ls -l'\n");
+    const QString shared = Dir() + "/shared";
+    ASSERT_TRUE(QDir().mkpath(shared));
+    ASSERT_EQ(::chmod(QFile::encodeName(shared).constData(), 0777), 0);
+    const QString path = shared + "/QM_Sumwright.conf";
+    ASSERT_TRUE(QFile::link(victim, path));
+    UserVariables vars = Filled(4);
+    const auto load = LoadFrom(path, vars);
+    EXPECT_EQ(load.storeProblem.code, StoreProblemCode::UnsafeFolder);
+    EXPECT_EQ(vars.values, Filled(4).values);
+    const auto save = SaveTo(path, Filled(9));
+    EXPECT_EQ(save.storeProblem.code, StoreProblemCode::UnsafeFolder) << Text(save.storeProblem).toStdString();
+    EXPECT_EQ(ReadFileAt(victim), "alias ll='ls -l'\n");
+}
+
+// A link loop, or a link into a folder this user may not search, is reported on loading and
+// on saving, and the link stays.
+TEST_F(StoreSafetyTest, ALinkThatCannotBeFollowedIsReportedAndKept) {
+    ASSERT_TRUE(QFile::link(Dir() + "/loop", FilePath()));
+    ASSERT_TRUE(QFile::link(FilePath(), Dir() + "/loop"));
+    UserVariables vars = Filled(4);
+    const auto load = Load(vars);
+    EXPECT_EQ(load.storeProblem.code, StoreProblemCode::Unreadable) << Text(load.storeProblem).toStdString();
+    EXPECT_EQ(vars.values, Filled(4).values);
+    EXPECT_FALSE(Fine(Save(Filled(9)).storeProblem));
+    EXPECT_TRUE(QFileInfo(FilePath()).isSymLink());
+
+    if (::geteuid() != 0) {
+        // A folder this user may not search.
+        QFile::remove(FilePath());
+        const QString closed = Dir() + "/closed";
+        ASSERT_TRUE(QDir().mkpath(closed));
+        WriteFileAt(closed + "/QM_Sumwright.conf", kStored);
+        ASSERT_TRUE(QFile::link(closed + "/QM_Sumwright.conf", FilePath()));
+        ASSERT_EQ(::chmod(QFile::encodeName(closed).constData(), 0600), 0);
+        const auto hidden = Load(vars);
+        const auto refused = Save(Filled(9));
+        ASSERT_EQ(::chmod(QFile::encodeName(closed).constData(), 0700), 0);
+        EXPECT_EQ(hidden.storeProblem.code, StoreProblemCode::Unreadable) << Text(hidden.storeProblem).toStdString();
+        EXPECT_FALSE(Fine(refused.storeProblem));
+        EXPECT_EQ(ReadFileAt(closed + "/QM_Sumwright.conf"), kStored);
+        EXPECT_TRUE(QFileInfo(FilePath()).isSymLink());
+    }
+}
+
+// Another user's file, or a link of another user's, is not used; root keeps the owner of
+// the file it saves. Changing owners needs root.
+TEST_F(StoreSafetyTest, OtherUsersFilesAreRefusedAndRootKeepsTheOwner) {
+    if (::geteuid() != 0) GTEST_SKIP() << "giving files to another user needs root";
+    ASSERT_EQ(::chmod(QFile::encodeName(Dir()).constData(), 0755), 0);
+    WriteFile(kStored);
+    ASSERT_EQ(::chown(QFile::encodeName(FilePath()).constData(), 65534, 65534), 0);
+    {
+        // As root: saved, and the file still belongs to nobody.
+        ASSERT_TRUE(Fine(Save(Filled(2)).storeProblem));
+        struct stat st {};
+        ASSERT_EQ(::stat(QFile::encodeName(FilePath()).constData(), &st), 0);
+        EXPECT_EQ(st.st_uid, 65534u);
+        EXPECT_EQ(st.st_gid, 65534u);
+    }
+    const QByteArray before = ReadFile();
+    ASSERT_EQ(::chown(QFile::encodeName(FilePath()).constData(), 0, 0), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(FilePath()).constData(), 0666), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(Dir()).constData(), 0777), 0);
+    sw::LoadReport load;
+    sw::SaveReport save;
+    UserVariables vars = Filled(4);
+    {
+        // As nobody: root's file, though writable for all, is not used.
+        Unprivileged guard;
+        ASSERT_TRUE(guard.ok());
+        load = Load(vars);
+        save = Save(Filled(9));
+    }
+    ASSERT_EQ(::chmod(QFile::encodeName(Dir()).constData(), 0700), 0);
+    EXPECT_EQ(load.storeProblem.code, StoreProblemCode::ForeignOwner) << Text(load.storeProblem).toStdString();
+    EXPECT_EQ(save.storeProblem.code, StoreProblemCode::ForeignOwner) << Text(save.storeProblem).toStdString();
+    EXPECT_EQ(vars.values, Filled(4).values);
+    EXPECT_EQ(ReadFile(), before);
+
+    // A link of a third user's in nobody's own folder, to nobody's own file.
+    const QString home = Dir() + "/home";
+    ASSERT_TRUE(QDir().mkpath(home));
+    WriteFileAt(home + "/target", kStored);
+    const QString link = home + "/QM_Sumwright.conf";
+    ASSERT_TRUE(QFile::link(home + "/target", link));
+    ASSERT_EQ(::chown(QFile::encodeName(home).constData(), 65534, 65534), 0);
+    ASSERT_EQ(::chown(QFile::encodeName(home + "/target").constData(), 65534, 65534), 0);
+    ASSERT_EQ(::lchown(QFile::encodeName(link).constData(), 65533, 65533), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(Dir()).constData(), 0755), 0);
+    {
+        Unprivileged guard;
+        ASSERT_TRUE(guard.ok());
+        save = SaveTo(link, Filled(9));
+    }
+    ASSERT_EQ(::chmod(QFile::encodeName(Dir()).constData(), 0700), 0);
+    EXPECT_EQ(save.storeProblem.code, StoreProblemCode::ForeignOwner) << Text(save.storeProblem).toStdString();
+    EXPECT_EQ(ReadFileAt(home + "/target"), kStored);
+}
+
+} // namespace
