@@ -10,3 +10,9 @@ if(CPACK_GENERATOR STREQUAL "DEB")
     message(FATAL_ERROR "dpkg-shlibdeps not found: install dpkg-dev to build the Debian package")
   endif()
 endif()
+
+# One commit makes the same package whenever it is built: the files and the archives in
+# it carry the release time, not the time of packing, unless a SOURCE_DATE_EPOCH is given.
+if(NOT "$ENV{SOURCE_DATE_EPOCH}" MATCHES "^[0-9]+$")
+  set(ENV{SOURCE_DATE_EPOCH} ${CPACK_SW_SOURCE_DATE_EPOCH})
+endif()

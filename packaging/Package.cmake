@@ -33,6 +33,14 @@ set(CPACK_DEBIAN_PACKAGE_RECOMMENDS hicolor-icon-theme)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation2)
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS qt6-wayland)
 
+# Everything a plain install puts in place, and the lintian overrides, which only the
+# package carries.
+set(CPACK_INSTALL_CMAKE_PROJECTS
+  "${CMAKE_BINARY_DIR};${PROJECT_NAME};ALL;/"
+  "${CMAKE_BINARY_DIR};${PROJECT_NAME};debian_package;/")
+# The time of every archive member, and of the archives themselves (CPackOptions.cmake).
+set(CPACK_SW_SOURCE_DATE_EPOCH ${SW_SOURCE_DATE_EPOCH})
+
 # Only binary packages: a source package would sweep up build folders.
 set(CPACK_SOURCE_GENERATOR "")
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/CPackOptions.cmake)

@@ -4,7 +4,7 @@
 
 # Sourced by the other scripts: installs the Debian packages the build needs when missing.
 sw_install_deps() {
-    local wanted=(cmake g++ make pkg-config googletest libgtest-dev libbenchmark-dev qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libreadline-dev desktop-file-utils appstream librsvg2-bin dpkg-dev fonts-liberation2 weston xwayland qt6-wayland xvfb xauth dbus-daemon dbus-bin at-spi2-core python3-pyatspi libxcb1-dev openbox "$@")
+    local wanted=(cmake g++ make pkg-config googletest libgtest-dev libbenchmark-dev qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libreadline-dev desktop-file-utils appstream librsvg2-bin dpkg-dev debhelper fonts-liberation2 weston xwayland qt6-wayland xvfb xauth dbus-daemon dbus-bin at-spi2-core python3-pyatspi libxcb1-dev openbox "$@")
     local missing=()
     local p
     for p in "${wanted[@]}"; do

@@ -40,6 +40,8 @@ listing=$(dpkg-deb -c "$deb")
 printf '%s\n' "$listing" | grep -q ' \./usr/local/' && fail "the package installs under /usr/local"
 printf '%s\n' "$listing" | awk '$2 != "root/root" { bad = 1 } END { exit !bad }' \
   && fail "the package holds files not owned by root"
+printf '%s\n' "$listing" | grep -q ' \./usr/share/lintian/overrides/sumwright$' \
+  || fail "the package lacks its lintian overrides"
 
 # Errors and warnings fail; informational tags (such as the compiler's .comment
 # section that dh_strip would remove) pass, except lintian's hardening tags in a build

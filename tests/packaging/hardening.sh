@@ -21,7 +21,7 @@ fail() { echo "FAIL: $*"; status=1; }
 # Debian 12's C start-up files carry no IBT/SHSTK property, so no program linked against
 # them gets the one hardening-check looks for; the entry of main shows the protection
 # instead. None of the desktop program's C library calls needs a check at run time (see
-# packaging/sumwright.lintian-overrides), so it has no fortified calls to show;
+# packaging/debian/sumwright.lintian-overrides), so it has no fortified calls to show;
 # sumwright-eval, built from the same libraries with the same flags, must show them.
 hardening-check --nocfprotection "$cli" || fail "$cli is not hardened"
 hardening-check --nocfprotection --nofortify "$gui" || fail "$gui is not hardened"

@@ -68,5 +68,20 @@ for page in sumwright-eval sumwright; do
   [ -z "$warnings" ] || fail "$page.1 does not format cleanly: $warnings"
 done
 
-[ $status -eq 0 ] && echo "install tree complete: $(find "$root" -type f | wc -l) files"
+# The lintian overrides are for the Debian package only.
+[ -e "$root/share/lintian" ] && fail "a plain install puts share/lintian in place"
+
+installed=$(find "$root" -type f | wc -l)
+# The README's uninstall commands (keep them alike) leave no file behind.
+(cd "$root" &&
+ rm -f bin/sumwright bin/sumwright-eval \
+   share/applications/$id.desktop \
+   share/metainfo/$id.metainfo.xml \
+   share/icons/hicolor/*/apps/$id.* \
+   share/man/man1/sumwright.1.gz share/man/man1/sumwright-eval.1.gz &&
+ rm -r share/doc/sumwright) || fail "the README's uninstall commands failed"
+left=$(find "$root" -type f)
+[ -z "$left" ] || fail "the README's uninstall commands leave files behind: $left"
+
+[ $status -eq 0 ] && echo "install tree complete: $installed files, all removed by the uninstall commands"
 exit $status
