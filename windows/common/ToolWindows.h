@@ -28,9 +28,9 @@ QPoint ToolWindowPlace(const QRect& ownerFrame, const QSize& toolFrame, const QR
 void ShowToolWindowBeside(const QWidget& owner, QWidget& tool);
 
 // One tool window of an owner window: created on first use, shown below the owner where it
-// fits (again when it is already open), and deleted with its holder, before the state that the owner
-// handed to it goes. A tool window deletes itself when it closes; the next use creates a
-// fresh one.
+// fits (again when it is already open), and deleted with its holder, before the state that
+// the owner handed to it goes. A tool window deletes itself when it closes; the next use
+// creates a fresh one.
 template <class Window>
 class ToolWindowHolder {
 public:
