@@ -38,7 +38,7 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
         } else if (LooksLikeOption(arg)) {
             if (result.usageError.empty())
                 //: %1 is the option as typed.
-                result.usageError = Filled(Translated("sumwright-eval", "unknown option '%1'"), arg);
+                result.usageError = Filled(Translated("sumwright-eval", "unknown option '%1'"), {arg});
         } else {
             result.expressions.push_back(arg);
         }

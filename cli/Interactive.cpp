@@ -205,7 +205,7 @@ bool RunCommand(std::string_view line, SessionBackend& calculator) {
     for (const Command& command : kCommands)
         if (SameIgnoringAsciiCase(line, command.name)) return command.run(calculator);
     //: %1 is the command as typed.
-    Write(Filled(Translated("sumwright-eval", "Unknown command '%1'; :help lists the commands.\n"), line));
+    Write(Filled(Translated("sumwright-eval", "Unknown command '%1'; :help lists the commands.\n"), {line}));
     return true;
 }
 
@@ -278,7 +278,7 @@ public:
 private:
     void Complain(const char* sentence, int error) {
         failed_ = true; // said once; the session goes on without it
-        const std::string text = "sumwright-eval: " + Filled(sentence, path_, std::strerror(error)) + "\n";
+        const std::string text = "sumwright-eval: " + Filled(sentence, {path_, std::strerror(error)}) + "\n";
         std::fputs(text.c_str(), stderr);
     }
 

@@ -74,17 +74,4 @@ std::string_view MessageLanguage() {
     return table ? table->language : "";
 }
 
-std::string Filled(std::string_view text, std::string_view arg1, std::string_view arg2) {
-    std::string filled;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '%' && i + 1 < text.size() && (text[i + 1] == '1' || text[i + 1] == '2')) {
-            filled += text[i + 1] == '1' ? arg1 : arg2;
-            ++i;
-        } else {
-            filled += text[i];
-        }
-    }
-    return filled;
-}
-
 } // namespace sw::cli

@@ -25,7 +25,4 @@ const char* Translated(const char* context, const char* text);
 // gettext chooses. Read from the environment once.
 std::string_view MessageLanguage();
 
-// text with every %1 replaced by arg1 and every %2 by arg2.
-std::string Filled(std::string_view text, std::string_view arg1, std::string_view arg2 = {});
-
 } // namespace sw::cli

@@ -3,13 +3,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // A build tool: writes sumwright-eval's message tables (cli/MessageTables.h) as C++ from
-// the messages of one context in Qt Linguist .ts files, so that the terminal program
+// the messages of the given contexts in Qt Linguist .ts files, so that the terminal program
 // carries its translations without Qt and without reading a file at start-up.
-// Usage: TsTable CONTEXT OUTPUT.cpp FILE_xx.ts...
+// Usage: TsTable CONTEXT[,CONTEXT...] OUTPUT.cpp FILE_xx.ts...
 
 #include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringList>
 #include <QXmlStreamReader>
 
 #include <cstdio>
@@ -37,8 +38,8 @@ std::string Literal(const QString& text) {
     return literal + '"';
 }
 
-// The finished translations of context in a .ts file, by source text.
-bool Read(const QString& path, const QString& context, std::map<QByteArray, QString>& pairs) {
+// The finished translations of the contexts in a .ts file, by source text.
+bool Read(const QString& path, const QStringList& contexts, std::map<QByteArray, QString>& pairs) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return false;
     QXmlStreamReader xml(&file);
@@ -60,7 +61,8 @@ bool Read(const QString& path, const QString& context, std::map<QByteArray, QStr
                 translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
             }
         } else if (xml.isEndElement() && xml.name() == QStringLiteral("message")) {
-            if (current == context && finished && !translation.isEmpty()) pairs[source.toUtf8()] = translation;
+            if (contexts.contains(current) && finished && !translation.isEmpty())
+                pairs.emplace(source.toUtf8(), translation);
         }
     }
     if (xml.hasError()) std::fprintf(stderr, "%s: %s\n", qPrintable(path), qPrintable(xml.errorString()));
@@ -71,10 +73,10 @@ bool Read(const QString& path, const QString& context, std::map<QByteArray, QStr
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::fputs("usage: TsTable CONTEXT OUTPUT.cpp FILE_xx.ts...\n", stderr);
+        std::fputs("usage: TsTable CONTEXT[,CONTEXT...] OUTPUT.cpp FILE_xx.ts...\n", stderr);
         return 2;
     }
-    const QString context = QString::fromUtf8(argv[1]);
+    const QStringList contexts = QString::fromUtf8(argv[1]).split(u',');
     std::string out = "// Made by TsTable from the .ts files; edit those, not this.\n"
                       "#include \"cli/MessageTables.h\"\n\nnamespace sw::cli {\nnamespace {\n\n";
     std::string tables;
@@ -84,7 +86,7 @@ int main(int argc, char** argv) {
         // sumwright_de.ts is the language "de".
         const QString language = QFileInfo(path).completeBaseName().section(u'_', 1);
         std::map<QByteArray, QString> pairs;
-        if (!Read(path, context, pairs)) return 1;
+        if (!Read(path, contexts, pairs)) return 1;
         std::string name = "k";
         name += std::to_string(count++);
         out += "constexpr MessagePair " + name + "[] = {\n";

@@ -97,7 +97,8 @@ private:
         const std::unique_ptr<sw::SettingsStore> store = sw::OpenUserSettingsStore();
         const sw::LoadReport report = sw::LoadVariables(calculator_.Variables(), *store, sw::SystemNumberFormat());
         unreadable_ = report.unreadable;
-        if (report.storeProblem) Complain(sw::ToQString(sw::StoreProblemText(report.storeProblem)));
+        if (report.storeProblem) Complain(sw::ToQString(sw::StoreProblemText(
+                report.storeProblem, [](const char* pattern) { return std::string(sw::cli::Translated("Store", pattern)); })));
         if (report.nonNumeric)
             Complain(QString::fromStdString(report.location) + QStringLiteral(": ") +
                      QString::fromUtf8(sw::cli::Translated(
@@ -141,8 +142,7 @@ int main(int argc, char** argv) {
     if (!options.usageError.empty()) {
         std::fprintf(stderr, "%s: %s\n", kProgram.data(), options.usageError.c_str());
         Write(stderr, sw::cli::UsageLine());
-        Write(stderr, sw::cli::Filled(sw::cli::Translated("sumwright-eval", "Try '%1 --help' for more information.\n"),
-                                      kProgram));
+        Write(stderr, sw::Filled(sw::cli::Translated("sumwright-eval", "Try '%1 --help' for more information.\n"), {kProgram}));
         return 2;
     }
     if (options.help) {

@@ -654,6 +654,114 @@
     </message>
 </context>
 <context>
+    <name>Store</name>
+    <message>
+        <location filename="../variables/Settings.cpp" line="+65"/>
+        <source>The variables could not be saved: %1</source>
+        <translation>Die Variablen konnten nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The variables could not be loaded: %1</source>
+        <translation>Die Variablen konnten nicht geladen werden: %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the settings file &quot;%1&quot; is not a regular file.</source>
+        <translation>die Einstellungsdatei „%1“ ist keine normale Datei.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The settings file &quot;%1&quot; is damaged: it is larger than 1 MiB. No values were loaded from it, and it is not replaced.</source>
+        <translation>Die Einstellungsdatei „%1“ ist beschädigt: Sie ist größer als 1 MiB. Es wurden keine Werte aus ihr geladen, und sie wird nicht ersetzt.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the settings file &quot;%1&quot; is larger than 1 MiB and is kept as it is.</source>
+        <translation>die Einstellungsdatei „%1“ ist größer als 1 MiB und bleibt unverändert.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the settings file &quot;%1&quot; cannot be read%3.</source>
+        <translation>die Einstellungsdatei „%1“ kann nicht gelesen werden%3.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The settings file &quot;%1&quot; is damaged; only the values that could be read were loaded. Before the values are next saved, the damaged file is kept as &quot;%2&quot;.</source>
+        <translation>Die Einstellungsdatei „%1“ ist beschädigt; nur die lesbaren Werte wurden geladen. Bevor die Werte das nächste Mal gespeichert werden, wird die beschädigte Datei als „%2“ aufbewahrt.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the settings file &quot;%1&quot; cannot be written: its folder cannot be created%3.</source>
+        <translation>die Einstellungsdatei „%1“ kann nicht geschrieben werden: Ihr Ordner kann nicht angelegt werden%3.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the settings file &quot;%1&quot; cannot be locked: &quot;%2&quot; is not a regular file of this user. Remove it, then save again.</source>
+        <translation>die Einstellungsdatei „%1“ kann nicht gesperrt werden: „%2“ ist keine normale Datei dieses Benutzers. Entfernen Sie sie und speichern Sie dann erneut.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the settings file &quot;%1&quot; cannot be locked with &quot;%2&quot;%3.</source>
+        <translation>die Einstellungsdatei „%1“ kann nicht mit „%2“ gesperrt werden%3.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the settings file &quot;%1&quot; is locked by another program (&quot;%2&quot;).</source>
+        <translation>die Einstellungsdatei „%1“ ist von einem anderen Programm gesperrt („%2“).</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the settings file &quot;%1&quot; is read-only and is left as it is.</source>
+        <translation>die Einstellungsdatei „%1“ ist schreibgeschützt und bleibt unverändert.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the settings file &quot;%1&quot; or a link on the way to it belongs to another user, so it is not used.</source>
+        <translation>die Einstellungsdatei „%1“ oder ein Link auf dem Weg dorthin gehört einem anderen Benutzer, daher wird sie nicht verwendet.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the settings file &quot;%1&quot; is reached through a link in a folder that other users may change, so it is not used.</source>
+        <translation>die Einstellungsdatei „%1“ wird über einen Link in einem Ordner erreicht, den andere Benutzer ändern dürfen, daher wird sie nicht verwendet.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the settings file &quot;%1&quot; was replaced by another program meanwhile; it is left as that program wrote it.</source>
+        <translation>die Einstellungsdatei „%1“ wurde inzwischen von einem anderen Programm ersetzt; sie bleibt so, wie dieses Programm sie geschrieben hat.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the settings file &quot;%1&quot; would become larger than 1 MiB and is kept as it is.</source>
+        <translation>die Einstellungsdatei „%1“ würde größer als 1 MiB und bleibt unverändert.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the settings file &quot;%1&quot; cannot be written%3.</source>
+        <translation>die Einstellungsdatei „%1“ kann nicht geschrieben werden%3.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the settings file &quot;%1&quot; could not be written to the disk%3.</source>
+        <translation>die Einstellungsdatei „%1“ konnte nicht auf den Datenträger geschrieben werden%3.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the settings file &quot;%1&quot; did not read back as it was written; the old file is kept.</source>
+        <translation>die Einstellungsdatei „%1“ ließ sich nicht so zurücklesen, wie sie geschrieben wurde; die alte Datei bleibt erhalten.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the settings file &quot;%1&quot; cannot be replaced%3.</source>
+        <translation>die Einstellungsdatei „%1“ kann nicht ersetzt werden%3.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the settings file &quot;%1&quot; is damaged, and no copy of it could be kept as &quot;%2&quot;%3.</source>
+        <translation>die Einstellungsdatei „%1“ ist beschädigt, und es konnte keine Kopie von ihr als „%2“ aufbewahrt werden%3.</translation>
+    </message>
+</context>
+<context>
     <name>sumwright-eval</name>
     <message>
         <location filename="../cli/CommandLine.cpp" line="+41"/>
@@ -795,7 +903,7 @@ leert die Zeile.
         <translation>die Verlaufsdatei %1 kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="+85"/>
+        <location filename="../cli/main.cpp" line="+86"/>
         <source>Non-numeric input has been detected in one of the user-defined variables!</source>
         <translation>In einer der benutzerdefinierten Variablen wurde ein nicht numerischer Wert gefunden!</translation>
     </message>
@@ -807,7 +915,7 @@ leert die Zeile.
 </translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+33"/>
         <source>cannot read standard input</source>
         <translation>die Standardeingabe kann nicht gelesen werden</translation>
     </message>
@@ -820,7 +928,7 @@ leert die Zeile.
 <context>
     <name>sw::MessageBoxes</name>
     <message>
-        <location filename="../windows/common/MessageBoxes.cpp" line="+22"/>
+        <location filename="../windows/common/MessageBoxes.cpp" line="+30"/>
         <source>Variables Not Read</source>
         <translation>Variablen nicht gelesen</translation>
     </message>
@@ -833,7 +941,7 @@ leert die Zeile.
 <context>
     <name>sw::frmAbout</name>
     <message>
-        <location filename="../windows/about/frmAbout.cpp" line="+56"/>
+        <location filename="../windows/about/frmAbout.cpp" line="+47"/>
         <source>About Quellmont Sumwright</source>
         <translation>Über Quellmont Sumwright</translation>
     </message>
@@ -956,7 +1064,7 @@ leert die Zeile.
         <translation>Sumwright - Ausdrucksrechner</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>Expression</source>
         <translation>Ausdruck</translation>
     </message>
@@ -966,7 +1074,7 @@ leert die Zeile.
         <translation>Ergebnis</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Deg</source>
         <extracomment>Short for degrees, the angle unit; the button has room for about three letters.</extracomment>
         <translation>Grad</translation>
@@ -1028,12 +1136,12 @@ leert die Zeile.
         <translation>Der auszuwertende Ausdruck; die Eingabetaste wertet ihn aus</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+14"/>
         <source>The value of the expression, or an error text</source>
         <translation>Der Wert des Ausdrucks oder ein Fehlertext</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Angle functions read and give angles in degrees</source>
         <translation>Winkelfunktionen nehmen und liefern Winkel in Grad</translation>
     </message>
@@ -1161,7 +1269,7 @@ leert die Zeile.
 <context>
     <name>sw::frmVariables</name>
     <message>
-        <location filename="../windows/frmVariables.cpp" line="+35"/>
+        <location filename="../windows/frmVariables.cpp" line="+36"/>
         <source>There is an input error in the given value of the variable &apos;%1&apos;.
 Please verify that all of the data entered is numerical.
 

@@ -654,6 +654,114 @@
     </message>
 </context>
 <context>
+    <name>Store</name>
+    <message>
+        <location filename="../variables/Settings.cpp" line="+65"/>
+        <source>The variables could not be saved: %1</source>
+        <translation>Les variables n’ont pas pu être enregistrées : %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The variables could not be loaded: %1</source>
+        <translation>Les variables n’ont pas pu être chargées : %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the settings file &quot;%1&quot; is not a regular file.</source>
+        <translation>le fichier de paramètres « %1 » n’est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The settings file &quot;%1&quot; is damaged: it is larger than 1 MiB. No values were loaded from it, and it is not replaced.</source>
+        <translation>Le fichier de paramètres « %1 » est endommagé : il dépasse 1 Mio. Aucune valeur n’en a été chargée, et il n’est pas remplacé.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the settings file &quot;%1&quot; is larger than 1 MiB and is kept as it is.</source>
+        <translation>le fichier de paramètres « %1 » dépasse 1 Mio et reste tel quel.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the settings file &quot;%1&quot; cannot be read%3.</source>
+        <translation>le fichier de paramètres « %1 » ne peut pas être lu%3.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The settings file &quot;%1&quot; is damaged; only the values that could be read were loaded. Before the values are next saved, the damaged file is kept as &quot;%2&quot;.</source>
+        <translation>Le fichier de paramètres « %1 » est endommagé ; seules les valeurs lisibles ont été chargées. Avant le prochain enregistrement des valeurs, le fichier endommagé est conservé sous « %2 ».</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the settings file &quot;%1&quot; cannot be written: its folder cannot be created%3.</source>
+        <translation>le fichier de paramètres « %1 » ne peut pas être écrit : son dossier ne peut pas être créé%3.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the settings file &quot;%1&quot; cannot be locked: &quot;%2&quot; is not a regular file of this user. Remove it, then save again.</source>
+        <translation>le fichier de paramètres « %1 » ne peut pas être verrouillé : « %2 » n’est pas un fichier ordinaire de cet utilisateur. Supprimez-le, puis enregistrez de nouveau.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the settings file &quot;%1&quot; cannot be locked with &quot;%2&quot;%3.</source>
+        <translation>le fichier de paramètres « %1 » ne peut pas être verrouillé avec « %2 »%3.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the settings file &quot;%1&quot; is locked by another program (&quot;%2&quot;).</source>
+        <translation>le fichier de paramètres « %1 » est verrouillé par un autre programme (« %2 »).</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the settings file &quot;%1&quot; is read-only and is left as it is.</source>
+        <translation>le fichier de paramètres « %1 » est en lecture seule et reste tel quel.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the settings file &quot;%1&quot; or a link on the way to it belongs to another user, so it is not used.</source>
+        <translation>le fichier de paramètres « %1 », ou un lien sur son chemin, appartient à un autre utilisateur ; il n’est donc pas utilisé.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the settings file &quot;%1&quot; is reached through a link in a folder that other users may change, so it is not used.</source>
+        <translation>le fichier de paramètres « %1 » est atteint par un lien dans un dossier que d’autres utilisateurs peuvent modifier ; il n’est donc pas utilisé.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the settings file &quot;%1&quot; was replaced by another program meanwhile; it is left as that program wrote it.</source>
+        <translation>le fichier de paramètres « %1 » a été remplacé entre-temps par un autre programme ; il reste tel que ce programme l’a écrit.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the settings file &quot;%1&quot; would become larger than 1 MiB and is kept as it is.</source>
+        <translation>le fichier de paramètres « %1 » dépasserait 1 Mio et reste tel quel.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the settings file &quot;%1&quot; cannot be written%3.</source>
+        <translation>le fichier de paramètres « %1 » ne peut pas être écrit%3.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the settings file &quot;%1&quot; could not be written to the disk%3.</source>
+        <translation>le fichier de paramètres « %1 » n’a pas pu être écrit sur le disque%3.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the settings file &quot;%1&quot; did not read back as it was written; the old file is kept.</source>
+        <translation>le fichier de paramètres « %1 » ne se relit pas tel qu’il a été écrit ; l’ancien fichier est conservé.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the settings file &quot;%1&quot; cannot be replaced%3.</source>
+        <translation>le fichier de paramètres « %1 » ne peut pas être remplacé%3.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the settings file &quot;%1&quot; is damaged, and no copy of it could be kept as &quot;%2&quot;%3.</source>
+        <translation>le fichier de paramètres « %1 » est endommagé, et aucune copie n’a pu en être conservée sous « %2 »%3.</translation>
+    </message>
+</context>
+<context>
     <name>sumwright-eval</name>
     <message>
         <location filename="../cli/CommandLine.cpp" line="+41"/>
@@ -794,7 +902,7 @@ complète les noms des fonctions et des constantes ; Ctrl+C efface la ligne.
         <translation>impossible d’écrire le fichier d’historique %1 : %2</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="+85"/>
+        <location filename="../cli/main.cpp" line="+86"/>
         <source>Non-numeric input has been detected in one of the user-defined variables!</source>
         <translation>une valeur non numérique a été trouvée dans l’une des variables de l’utilisateur !</translation>
     </message>
@@ -806,7 +914,7 @@ complète les noms des fonctions et des constantes ; Ctrl+C efface la ligne.
 </translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+33"/>
         <source>cannot read standard input</source>
         <translation>impossible de lire l’entrée standard</translation>
     </message>
@@ -819,7 +927,7 @@ complète les noms des fonctions et des constantes ; Ctrl+C efface la ligne.
 <context>
     <name>sw::MessageBoxes</name>
     <message>
-        <location filename="../windows/common/MessageBoxes.cpp" line="+22"/>
+        <location filename="../windows/common/MessageBoxes.cpp" line="+30"/>
         <source>Variables Not Read</source>
         <translation>Variables non lues</translation>
     </message>
@@ -832,7 +940,7 @@ complète les noms des fonctions et des constantes ; Ctrl+C efface la ligne.
 <context>
     <name>sw::frmAbout</name>
     <message>
-        <location filename="../windows/about/frmAbout.cpp" line="+56"/>
+        <location filename="../windows/about/frmAbout.cpp" line="+47"/>
         <source>About Quellmont Sumwright</source>
         <translation>À propos de Quellmont Sumwright</translation>
     </message>
@@ -955,7 +1063,7 @@ complète les noms des fonctions et des constantes ; Ctrl+C efface la ligne.
         <translation>Sumwright - Calculatrice d’expressions</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>Expression</source>
         <translation>Expression</translation>
     </message>
@@ -965,7 +1073,7 @@ complète les noms des fonctions et des constantes ; Ctrl+C efface la ligne.
         <translation>Résultat</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Deg</source>
         <extracomment>Short for degrees, the angle unit; the button has room for about three letters.</extracomment>
         <translation>Deg</translation>
@@ -1027,12 +1135,12 @@ complète les noms des fonctions et des constantes ; Ctrl+C efface la ligne.
         <translation>L’expression à calculer ; Entrée la calcule</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+14"/>
         <source>The value of the expression, or an error text</source>
         <translation>La valeur de l’expression, ou un texte d’erreur</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Angle functions read and give angles in degrees</source>
         <translation>Les fonctions d’angle lisent et donnent les angles en degrés</translation>
     </message>
@@ -1160,7 +1268,7 @@ complète les noms des fonctions et des constantes ; Ctrl+C efface la ligne.
 <context>
     <name>sw::frmVariables</name>
     <message>
-        <location filename="../windows/frmVariables.cpp" line="+35"/>
+        <location filename="../windows/frmVariables.cpp" line="+36"/>
         <source>There is an input error in the given value of the variable &apos;%1&apos;.
 Please verify that all of the data entered is numerical.
 

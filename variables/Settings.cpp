@@ -4,6 +4,7 @@
 
 #include "variables/Settings.h"
 
+#include "engine/ForTranslation.h"
 #include "engine/Utf8.h"
 #include "variables/IniText.h"
 #include "variables/SettingsFile.h"
@@ -25,19 +26,14 @@ std::string HomeFolder() {
 }
 
 // The system's words for an error number, in the user's language where it has them.
-std::string Cause(int error) {
-    if (error == ENOSPC || error == EDQUOT) return "the disk is full";
+std::string Cause(int error, TextTranslator translate) {
+    if (error == ENOSPC || error == EDQUOT) return translate(ForTranslation("Store", "the disk is full"));
     char buffer[256] = {};
     // The GNU strerror_r returns its text, which need not be in buffer.
     return ::strerror_r(error, buffer, sizeof buffer);
 }
 
-std::string WithCause(std::string what, int error) {
-    if (error != 0) what += " (" + Cause(error) + ")";
-    return what;
-}
-
-std::string Quoted(const std::string& path) { return "\"" + path + "\""; }
+std::string Untranslated(const char* pattern) { return pattern; }
 
 } // namespace
 
@@ -61,78 +57,93 @@ std::optional<std::u16string> ReadSetting(const std::string& path, std::u16strin
     return IniText(contents.bytes).Value(section, key);
 }
 
-std::u16string StoreProblemText(const StoreProblem& problem) {
+// Each sentence is one pattern for the translators: %1 is the settings file, %2 the second
+// path where the code names one, %3 the system's reason in brackets or nothing.
+std::u16string StoreProblemText(const StoreProblem& problem, TextTranslator translate) {
     using Code = StoreProblemCode;
-    const std::string file = "the settings file " + Quoted(problem.path);
-    const std::string lead = problem.saving ? "The variables could not be saved: " : "The variables could not be loaded: ";
-    std::string text;
+    if (!translate) translate = Untranslated;
+    const char* lead = problem.saving ? ForTranslation("Store", "The variables could not be saved: %1")
+                                      : ForTranslation("Store", "The variables could not be loaded: %1");
+    const char* pattern = nullptr;
     switch (problem.code) {
     case Code::None:
         return {};
     case Code::NotRegular:
-        text = lead + file + " is not a regular file.";
+        pattern = ForTranslation("Store", "the settings file \"%1\" is not a regular file.");
         break;
     case Code::TooLarge:
-        text = problem.saving ? lead + file + " is larger than 1 MiB and is kept as it is."
-                              : "The settings file " + Quoted(problem.path) +
-                                    " is damaged: it is larger than 1 MiB. No values were loaded from it, and it is "
-                                    "not replaced.";
+        if (!problem.saving) {
+            lead = nullptr;
+            pattern = ForTranslation("Store", "The settings file \"%1\" is damaged: it is larger than 1 MiB. No values "
+                                              "were loaded from it, and it is not replaced.");
+        } else {
+            pattern = ForTranslation("Store", "the settings file \"%1\" is larger than 1 MiB and is kept as it is.");
+        }
         break;
     case Code::Unreadable:
-        text = lead + WithCause(file + " cannot be read", problem.error) + ".";
+        pattern = ForTranslation("Store", "the settings file \"%1\" cannot be read%3.");
         break;
     case Code::Damaged:
-        text = "The settings file " + Quoted(problem.path) +
-               " is damaged; only the values that could be read were loaded. Before the values are next saved, the "
-               "damaged file is kept as " +
-               Quoted(problem.other) + ".";
+        lead = nullptr;
+        pattern = ForTranslation("Store", "The settings file \"%1\" is damaged; only the values that could be read "
+                                          "were loaded. Before the values are next saved, the damaged file is kept as "
+                                          "\"%2\".");
         break;
     case Code::FolderMissing:
-        text = lead + WithCause(file + " cannot be written: its folder cannot be created", problem.error) + ".";
+        pattern = ForTranslation("Store", "the settings file \"%1\" cannot be written: its folder cannot be created%3.");
         break;
     case Code::LockUnusable:
-        text = lead + file + " cannot be locked: " + Quoted(problem.other) +
-               " is not a regular file of this user. Remove it, then save again.";
+        pattern = ForTranslation("Store", "the settings file \"%1\" cannot be locked: \"%2\" is not a regular file of "
+                                          "this user. Remove it, then save again.");
         break;
     case Code::LockFailed:
-        text = lead + WithCause(file + " cannot be locked with " + Quoted(problem.other), problem.error) + ".";
+        pattern = ForTranslation("Store", "the settings file \"%1\" cannot be locked with \"%2\"%3.");
         break;
     case Code::Locked:
-        text = lead + file + " is locked by another program (" + Quoted(problem.other) + ").";
+        pattern = ForTranslation("Store", "the settings file \"%1\" is locked by another program (\"%2\").");
         break;
     case Code::ReadOnly:
-        text = lead + file + " is read-only and is left as it is.";
+        pattern = ForTranslation("Store", "the settings file \"%1\" is read-only and is left as it is.");
         break;
     case Code::ForeignOwner:
-        text = lead + file + " or a link on the way to it belongs to another user, so it is not used.";
+        pattern = ForTranslation("Store", "the settings file \"%1\" or a link on the way to it belongs to another "
+                                          "user, so it is not used.");
         break;
     case Code::UnsafeFolder:
-        text = lead + file + " is reached through a link in a folder that other users may change, so it is not used.";
+        pattern = ForTranslation("Store", "the settings file \"%1\" is reached through a link in a folder that other "
+                                          "users may change, so it is not used.");
         break;
     case Code::Changed:
-        text = lead + file + " was replaced by another program meanwhile; it is left as that program wrote it.";
+        pattern = ForTranslation("Store", "the settings file \"%1\" was replaced by another program meanwhile; it is "
+                                          "left as that program wrote it.");
         break;
     case Code::WouldBeTooLarge:
-        text = lead + file + " would become larger than 1 MiB and is kept as it is.";
+        pattern = ForTranslation("Store", "the settings file \"%1\" would become larger than 1 MiB and is kept as it is.");
         break;
     case Code::NotWritten:
-        text = lead + WithCause(file + " cannot be written", problem.error) + ".";
+        pattern = ForTranslation("Store", "the settings file \"%1\" cannot be written%3.");
         break;
     case Code::NotSynced:
-        text = lead + WithCause(file + " could not be written to the disk", problem.error) + ".";
+        pattern = ForTranslation("Store", "the settings file \"%1\" could not be written to the disk%3.");
         break;
     case Code::ReadBackFailed:
-        text = lead + file + " did not read back as it was written; the old file is kept.";
+        pattern = ForTranslation("Store", "the settings file \"%1\" did not read back as it was written; the old file "
+                                          "is kept.");
         break;
     case Code::NotReplaced:
-        text = lead + WithCause(file + " cannot be replaced", problem.error) + ".";
+        pattern = ForTranslation("Store", "the settings file \"%1\" cannot be replaced%3.");
         break;
     case Code::BackupFailed:
-        text = lead + WithCause(file + " is damaged, and no copy of it could be kept as " + Quoted(problem.other),
-                                problem.error) +
-               ".";
+        pattern = ForTranslation("Store", "the settings file \"%1\" is damaged, and no copy of it could be kept as "
+                                          "\"%2\"%3.");
         break;
     }
+    //: %1 is the system's reason why a settings file could not be read or written.
+    const std::string cause = problem.error != 0 ? Filled(translate(ForTranslation("Store", " (%1)")),
+                                                          {Cause(problem.error, translate)})
+                                                 : std::string();
+    std::string text = Filled(translate(pattern), {problem.path, problem.other, cause});
+    if (lead) text = Filled(translate(lead), {text});
     return FromUtf8(text);
 }
 

@@ -71,7 +71,11 @@ struct StoreProblem {
     bool operator==(const StoreProblem&) const = default;
 };
 
-// The sentence for the user, naming the file and the cause; empty for None.
-std::u16string StoreProblemText(const StoreProblem& problem);
+// Gives a sentence's pattern (marked ForTranslation "Store") in the user's language, UTF-8.
+using TextTranslator = std::string (*)(const char* pattern);
+
+// The sentence for the user, naming the file and the cause; empty for None. In English, or
+// in the user's language when translate is given.
+std::u16string StoreProblemText(const StoreProblem& problem, TextTranslator translate = nullptr);
 
 } // namespace sw

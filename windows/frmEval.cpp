@@ -166,7 +166,7 @@ frmFunctions* frmEval::FunctionsWindow() const { return functionsWindow_.Get(); 
 void frmEval::Form_Load() {
     const LoadReport report = LoadVariables(calculator_.Variables(), *store_, SystemNumberFormat());
     loadFoundNonNumeric_ = report.nonNumeric;
-    loadStoreProblem_ = ToQString(StoreProblemText(report.storeProblem));
+    loadStoreProblem_ = StoreProblemMessage(report.storeProblem);
 }
 
 void frmEval::Start() {
@@ -265,7 +265,7 @@ void frmEval::Form_Unload() {
     if (saved_) return;
     saved_ = true;
     const SaveReport report = SaveVariables(calculator_.Variables(), *store_, SystemNumberFormat());
-    if (report.storeProblem) ShowStoreWriteProblem(this, ToQString(StoreProblemText(report.storeProblem)));
+    if (report.storeProblem) ShowStoreWriteProblem(this, StoreProblemMessage(report.storeProblem));
     // The tool windows end with the program without closing steps of their own, so the
     // Variables window does not save a second time.
     variablesWindow_.Discard();

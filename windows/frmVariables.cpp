@@ -141,7 +141,7 @@ void frmVariables::Save() {
     }
     if (saveProblemShown_) return;
     saveProblemShown_ = true;
-    ShowStoreWriteProblem(this, ToQString(StoreProblemText(report.storeProblem)) +
+    ShowStoreWriteProblem(this, StoreProblemMessage(report.storeProblem) +
                                     tr("\nThe values stay in use while Sumwright runs."));
 }
 

@@ -113,6 +113,24 @@ TEST_F(SumwrightEval, ReportsAnUnreadableStoreInOneLineAndGoesOn) {
     EXPECT_EQ(r.status, 0);
 }
 
+// The settings file's problems are messages too: in the user's language, with the path.
+TEST_F(SumwrightEval, ReportsTheStoresProblemInTheUsersLanguage) {
+    const std::string path = config_.filePath(QStringLiteral("QM_Sumwright.conf")).toStdString();
+    ASSERT_TRUE(QDir(config_.path()).mkdir(QStringLiteral("QM_Sumwright.conf")));
+    const std::pair<const char*, std::string> cases[] = {
+        {"C", "The variables could not be loaded: the settings file \"" + path + "\" is not a regular file."},
+        {"de_DE.UTF-8", "Die Variablen konnten nicht geladen werden: die Einstellungsdatei „" + path +
+                            "“ ist keine normale Datei."},
+        {"fr_FR.UTF-8", "Les variables n’ont pas pu être chargées : le fichier de paramètres « " + path +
+                            " » n’est pas un fichier ordinaire."},
+    };
+    for (const auto& [locale, sentence] : cases) {
+        const Outcome r = Run({"a+1"}, {}, QString::fromLatin1(locale));
+        EXPECT_EQ(r.err, "sumwright-eval: " + sentence + "\n") << locale;
+        EXPECT_EQ(r.out, "1\n") << locale;
+    }
+}
+
 TEST_F(SumwrightEval, RewriteReadsNoVariables) {
     StoreVariables("a=1.5\nc=abc\n");
     const Outcome r = Run({"--rewrite", "a+c"});

@@ -4,6 +4,9 @@
 
 #include "windows/common/MessageBoxes.h"
 
+#include "variables/Settings.h"
+#include "windows/common/QtText.h"
+
 #include <QCoreApplication>
 #include <QWidget>
 
@@ -15,6 +18,11 @@ void ShowMessage(QWidget* parent, QMessageBox::Icon icon, const QString& title, 
     // Some window managers hand the focus to the main window when a box over a tool
     // window closes; the user goes on where the box came from.
     if (parent && parent->isVisible()) parent->window()->activateWindow();
+}
+
+QString StoreProblemMessage(const StoreProblem& problem) {
+    return ToQString(StoreProblemText(
+        problem, [](const char* pattern) { return QCoreApplication::translate("Store", pattern).toStdString(); }));
 }
 
 void ShowStoreReadProblem(QWidget* parent, const QString& problem) {
