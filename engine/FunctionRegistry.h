@@ -79,7 +79,10 @@ struct FunctionRow {
 };
 
 // The rows in the order of the engine's tables: elementary functions, inverse circular,
-// hyperbolic, then the values that ignore their argument and the variable letters.
+// hyperbolic, then the values that ignore their argument and the variable letters. A list
+// of the functions for the user takes the rows with a description, each under its
+// catalogue texts (or MainName) with its other names as aliases; the constants are listed
+// from kConstants (Constants.h).
 std::span<const FunctionRow> FunctionRows();
 
 // The name a row's bare form and the catalogue go by: the first of its names.
