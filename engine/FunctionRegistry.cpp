@@ -89,8 +89,9 @@ double Const(Call c) {
 
 constexpr BareName kDummy{.argument = u"(0)"};
 
-// The engine compares names in the order of the rows and of the names within them; as no
-// name occurs twice, the order decides nothing but the order of FunctionNames.
+// No name occurs twice, so the order of the rows decides nothing in the engine's lookup. It
+// is the order of FunctionNames, and the order in which the rewriting tries the bare names
+// that begin with the same letter (MONTH before MINUTE, PI before PHI).
 constexpr FunctionRow kRows[] = {
     // Elementary functions.
     {.names = u"ABS", .compute = [](Call c) { return std::fabs(c.x); },
