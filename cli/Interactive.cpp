@@ -3,14 +3,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "cli/Interactive.h"
+#include "cli/LineText.h"
 
 #include "cli/Messages.h"
 #include "engine/Chars.h"
 #include "engine/FunctionRegistry.h"
 #include "engine/NumberToText.h"
-#include "windows/common/QtText.h"
-
-#include <QString>
+#include "engine/Utf8.h"
 
 #include <algorithm>
 #include <array>
@@ -150,8 +149,7 @@ void ListVariables(SessionBackend& calculator) {
     std::size_t width = 0;
     for (std::size_t i = 0; i < VariableLetters.size(); ++i) {
         const std::u16string value = NumberToText(variables->values[i], calculator.DecimalSeparator());
-        const QByteArray bytes = QStringView(value.data(), static_cast<qsizetype>(value.size())).toUtf8();
-        entries.push_back(std::string{VariableLetters[i]} + " = " + bytes.toStdString());
+        entries.push_back(std::string{VariableLetters[i]} + " = " + ToUtf8(value));
         width = std::max(width, entries.back().size() + 3);
     }
     int screenRows = 0, screenColumns = 0;
@@ -292,7 +290,8 @@ bool RunLine(std::string_view line, SessionBackend& calculator, History& history
     if (text.empty()) return true;
     history.Add(std::string(line));
     if (text.front() == ':') return RunCommand(text, calculator);
-    calculator.Answer(Utf16View(QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()))));
+    LineText field;
+    calculator.Answer(field.Finish(line));
     return true;
 }
 

@@ -4,6 +4,9 @@
 
 #include "cli/LineText.h"
 
+#include "engine/Utf8.h"
+
+#include <algorithm>
 
 namespace sw::cli {
 namespace {
@@ -21,61 +24,6 @@ std::size_t LastCut(std::string_view bytes) {
             return k;
     }
     return 0;
-}
-
-constexpr char16_t kReplacement = 0xFFFD;
-
-// The length of the valid sequence that starts at bytes[0], or 0 when it starts none; the
-// code point in *code. A sequence cut off by the end of the bytes is invalid too.
-std::size_t Sequence(std::string_view bytes, char32_t* code) {
-    const auto lead = static_cast<unsigned char>(bytes[0]);
-    std::size_t length;
-    char32_t least;
-    char32_t value;
-    if (lead < 0xC2) return 0; // a continuation byte, or the start of an overlong pair
-    if (lead < 0xE0) {
-        length = 2, least = 0x80, value = lead & 0x1F;
-    } else if (lead < 0xF0) {
-        length = 3, least = 0x800, value = lead & 0x0F;
-    } else if (lead < 0xF5) {
-        length = 4, least = 0x10000, value = lead & 0x07;
-    } else {
-        return 0; // would be beyond U+10FFFF
-    }
-    if (bytes.size() < length) return 0;
-    for (std::size_t i = 1; i < length; ++i) {
-        if (!IsContinuation(bytes[i])) return 0;
-        value = value << 6 | (static_cast<unsigned char>(bytes[i]) & 0x3F);
-    }
-    if (value < least || (value >= 0xD800 && value <= 0xDFFF) || value > 0x10FFFF) return 0;
-    *code = value;
-    return length;
-}
-
-// Appends the UTF-16 of bytes to out without its blanks: each invalid byte gives U+FFFD
-// and decoding goes on at the next byte, as Qt's UTF-8 decoder does.
-void AppendUtf16(std::string_view bytes, std::u16string& out) {
-    for (std::size_t i = 0; i < bytes.size();) {
-        const auto byte = static_cast<unsigned char>(bytes[i]);
-        if (byte < 0x80) {
-            if (byte != ' ') out.push_back(byte);
-            ++i;
-            continue;
-        }
-        char32_t code = 0;
-        const std::size_t length = Sequence(bytes.substr(i), &code);
-        if (length == 0) {
-            out.push_back(kReplacement);
-            ++i;
-        } else if (code < 0x10000) {
-            out.push_back(static_cast<char16_t>(code));
-            i += length;
-        } else {
-            out.push_back(static_cast<char16_t>(0xD800 + ((code - 0x10000) >> 10)));
-            out.push_back(static_cast<char16_t>(0xDC00 + ((code - 0x10000) & 0x3FF)));
-            i += length;
-        }
-    }
 }
 
 } // namespace
@@ -118,7 +66,9 @@ void LineText::Decode(std::string_view bytes) {
     // A byte-order mark is dropped where the line starts; anywhere else it is a character.
     if (first_ && bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
     first_ = false;
-    AppendUtf16(bytes, text_);
+    const std::size_t start = text_.size();
+    AppendFromUtf8(bytes, text_);
+    text_.erase(std::remove(text_.begin() + static_cast<std::ptrdiff_t>(start), text_.end(), u' '), text_.end());
     if (limit_ != kNoLimit && text_.size() > limit_) {
         text_.resize(limit_ + 1);
         truncated_ = true;

@@ -16,8 +16,7 @@ namespace sw::cli {
 // units beyond it are not kept, so a huge line costs no more than the limit.
 // Decoding gives exactly what Qt's QString::fromUtf8 gives for the whole line, as the
 // desktop program's field would hold it: a byte-order mark that starts the line is
-// dropped; a byte that starts no valid sequence, and every byte of a sequence that is
-// broken off, overlong, a surrogate or beyond U+10FFFF, becomes U+FFFD; NUL bytes stay.
+// dropped, the rest decodes as sw::FromUtf8 decodes (engine/Utf8.h); NUL bytes stay.
 class LineText {
 public:
     static constexpr std::size_t kNoLimit = std::u16string::npos;

@@ -10,12 +10,10 @@
 #include "cli/LineText.h"
 #include "cli/Messages.h"
 #include "engine/Chars.h"
-#include "windows/common/QtText.h"
+#include "engine/Utf8.h"
+#include "variables/LocaleTextToNumber.h"
 #include "variables/VariableStore.h"
 #include "Version.h"
-
-#include <QLocale>
-#include <QString>
 
 #include <cstdint>
 #include <cstdio>
@@ -32,13 +30,15 @@ constexpr std::string_view kProgram = "sumwright-eval";
 void Write(std::FILE* to, std::string_view text) { std::fwrite(text.data(), 1, text.size(), to); }
 
 void WriteLine(std::u16string_view text) {
-    const QByteArray bytes = sw::QtView(text).toUtf8();
-    Write(stdout, {bytes.constData(), static_cast<std::size_t>(bytes.size())});
-    std::fputc('\n', stdout);
+    static std::string bytes; // kept from line to line, so that a line allocates nothing
+    bytes.clear();
+    sw::AppendUtf8(text, bytes);
+    bytes += '\n';
+    Write(stdout, bytes);
 }
 
-void Complain(const QString& sentence) {
-    std::fprintf(stderr, "%s: %s\n", kProgram.data(), sentence.toUtf8().constData());
+void Complain(std::string_view sentence) {
+    std::fprintf(stderr, "%s: %.*s\n", kProgram.data(), static_cast<int>(sentence.size()), sentence.data());
 }
 
 // The Evaluate command run as the main window runs it, with standard output in place of
@@ -46,10 +46,12 @@ void Complain(const QString& sentence) {
 class Session : public sw::cli::SessionBackend {
 public:
     explicit Session(const sw::cli::CommandLine& options)
-        : rewriteOnly_(options.rewrite), calculator_(Setup(options)) {
+        : rewriteOnly_(options.rewrite),
+          // Only a shown value needs the locale, so the rewriting alone never reads it.
+          format_(rewriteOnly_ ? sw::NumberFormat{} : sw::UserNumberFormat()),
+          calculator_(Setup(format_)) {
         if (rewriteOnly_) return; // the rewriting reads no variable values
         calculator_.SetAngleUnit(options.radians ? sw::AngleUnit::Radians : sw::AngleUnit::Degrees);
-        separator_ = QLocale::system().decimalPoint().toStdU16String(); // for :vars
         LoadStoredVariables();
     }
 
@@ -71,13 +73,12 @@ public:
     sw::AngleUnit Unit() const override { return calculator_.GetAngleUnit(); }
     void SetUnit(sw::AngleUnit unit) override { calculator_.SetAngleUnit(unit); }
     const sw::UserVariables* Variables() override { return rewriteOnly_ ? nullptr : &calculator_.Variables(); }
-    std::u16string_view DecimalSeparator() const override { return separator_; }
+    std::u16string_view DecimalSeparator() const override { return format_.decimal; }
 
 private:
-    static sw::CalculatorSetup Setup(const sw::cli::CommandLine& options) {
+    static sw::CalculatorSetup Setup(const sw::NumberFormat& format) {
         sw::CalculatorSetup setup;
-        // Only a shown value needs the locale, so the rewriting alone never reads it.
-        if (!options.rewrite) setup.decimalSeparator = QLocale::system().decimalPoint().toStdU16String();
+        setup.decimalSeparator = format.decimal;
         return setup;
     }
 
@@ -95,19 +96,21 @@ private:
 
     void LoadStoredVariables() {
         const std::unique_ptr<sw::SettingsStore> store = sw::OpenUserSettingsStore();
-        const sw::LoadReport report = sw::LoadVariables(calculator_.Variables(), *store, sw::SystemNumberFormat());
+        const sw::LoadReport report = sw::LoadVariables(calculator_.Variables(), *store, format_);
         unreadable_ = report.unreadable;
-        if (report.storeProblem) Complain(sw::ToQString(sw::StoreProblemText(
-                report.storeProblem, [](const char* pattern) { return std::string(sw::cli::Translated("Store", pattern)); })));
+        if (report.storeProblem)
+            Complain(sw::ToUtf8(sw::StoreProblemText(report.storeProblem, [](const char* pattern) {
+                return std::string(sw::cli::Translated("Store", pattern));
+            })));
         if (report.nonNumeric)
-            Complain(QString::fromStdString(report.location) + QStringLiteral(": ") +
-                     QString::fromUtf8(sw::cli::Translated(
-                         "sumwright-eval", "Non-numeric input has been detected in one of the user-defined variables!")));
+            Complain(report.location + ": " +
+                     sw::cli::Translated("sumwright-eval",
+                                         "Non-numeric input has been detected in one of the user-defined variables!"));
     }
 
     bool rewriteOnly_;
     std::uint32_t unreadable_ = 0; // bit i: the stored text of VariableLetters[i] was no number
-    std::u16string separator_;
+    sw::NumberFormat format_;
     sw::Calculator calculator_;
 };
 
@@ -175,8 +178,8 @@ int main(int argc, char** argv) {
     }
 
     // A lost input or output is never reported as success.
-    if (readFailed) Complain(QString::fromUtf8(sw::cli::Translated("sumwright-eval", "cannot read standard input")));
+    if (readFailed) Complain(sw::cli::Translated("sumwright-eval", "cannot read standard input"));
     const bool writeFailed = std::fflush(stdout) != 0 || std::ferror(stdout) != 0;
-    if (writeFailed) Complain(QString::fromUtf8(sw::cli::Translated("sumwright-eval", "cannot write standard output")));
+    if (writeFailed) Complain(sw::cli::Translated("sumwright-eval", "cannot write standard output"));
     return allShowedValues && !readFailed && !writeFailed ? 0 : 1;
 }
