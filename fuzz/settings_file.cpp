@@ -62,18 +62,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const sw::IniText ini(bytes.toStdString());
     // QSettings decodes its @-forms into objects, which the store never does, and reports a
-    // byte-order mark as a format error though it reads the file whole.
-    if (!bytes.contains('@')) {
+    // byte-order mark as a format error though it reads the file whole. The store is the
+    // stricter reader: it also takes a file that ends inside quotes as damaged (cut off on
+    // the way), so values are compared only where it found no damage, and every format
+    // error QSettings finds must be damage to the store. Bytes that are no UTF-8 are
+    // compared only for damage: QSettings decodes a value piece by piece with one decoder,
+    // so a broken sequence may vanish or move to the next piece, where the store reads each
+    // broken sequence as one replacement character.
+    if (!bytes.contains('@') && !bytes.startsWith("\xef\xbb\xbf")) {
         QSettings settings(path, QSettings::IniFormat);
-        for (char letter = 'a'; letter <= 'z'; ++letter) {
-            const char16_t key[] = {static_cast<char16_t>(letter), 0};
-            const auto ours = ini.Value(u"Variables", key);
-            const auto theirs = ReadWithQSettings(settings, QStringLiteral("Variables/") + QChar(letter));
-            if (ours.has_value() != theirs.has_value()) __builtin_trap();
-            if (ours && sw::ToQString(*ours) != *theirs) __builtin_trap();
+        const bool utf8 = QString::fromUtf8(bytes).toUtf8() == bytes;
+        if (utf8 && !ini.Damaged()) {
+            for (char letter = 'a'; letter <= 'z'; ++letter) {
+                const char16_t key[] = {static_cast<char16_t>(letter), 0};
+                const auto ours = ini.Value(u"Variables", key);
+                const auto theirs = ReadWithQSettings(settings, QStringLiteral("Variables/") + QChar(letter));
+                if (ours.has_value() != theirs.has_value()) __builtin_trap();
+                if (ours && sw::ToQString(*ours) != *theirs) __builtin_trap();
+            }
         }
-        if (!bytes.startsWith("\xef\xbb\xbf") && ini.Damaged() != (settings.status() == QSettings::FormatError))
-            __builtin_trap();
+        // QSettings parses a section only when a key of it is asked for, and only then
+        // finds its format errors: ask for every key first.
+        (void)settings.allKeys();
+        if (settings.status() == QSettings::FormatError && !ini.Damaged()) __builtin_trap();
     }
 
     const sw::SettingsEntries writes = {{u"a", u"0.25"}, {u"k", u"\"1,5\"; x=y"}, {u"z", u" -1E-05 "}};
