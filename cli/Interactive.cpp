@@ -27,9 +27,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-// readline.h needs FILE declared first.
-#include <readline/history.h>
-#include <readline/readline.h>
+#include "cli/Readline.h"
 
 namespace sw::cli {
 namespace {
@@ -306,6 +304,10 @@ std::string HistoryPath() {
 }
 
 int RunInteractive(SessionBackend& calculator) {
+    if (std::string problem; !LoadReadline(&problem)) {
+        std::fprintf(stderr, "sumwright-eval: %s\n", problem.c_str());
+        return 1;
+    }
     rl_readline_name = "sumwright-eval"; // for $if in ~/.inputrc
     rl_catch_signals = 0;                 // Ctrl+C is ours: it clears the line
     rl_change_environment = 0;

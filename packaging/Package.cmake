@@ -29,8 +29,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # native Wayland plugin is only needed on a desktop without XWayland.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS hicolor-icon-theme)
 # The windows' layout is measured in Liberation Sans (Arial's metrics); with another sans
-# font the labels run into each other. dpkg-shlibdeps adds the library dependencies.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation2)
+# font the labels run into each other. dpkg-shlibdeps adds the library dependencies it
+# finds linked; sumwright-eval loads GNU Readline itself when a session starts.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, ${SW_READLINE_PACKAGE}")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS qt6-wayland)
 
 # Everything a plain install puts in place, and the lintian overrides, which only the
