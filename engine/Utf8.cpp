@@ -74,6 +74,7 @@ void AppendFromUtf8(std::string_view bytes, std::u16string& out) {
 }
 
 std::u16string FromUtf8(std::string_view bytes) {
+    if (bytes.substr(0, 3) == "\xef\xbb\xbf") bytes.remove_prefix(3);
     std::u16string out;
     AppendFromUtf8(bytes, out);
     return out;

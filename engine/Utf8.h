@@ -13,6 +13,8 @@ namespace sw {
 // file or a line reads the same here as through QString::fromUtf8: each byte that does
 // not start a valid sequence (overlong forms, surrogates and values above U+10FFFF
 // included) becomes U+FFFD, and so does each byte of a sequence cut off by the end.
+// FromUtf8 drops a byte-order mark that starts bytes, as QString::fromUtf8 does;
+// AppendFromUtf8 keeps it.
 std::u16string FromUtf8(std::string_view bytes);
 void AppendFromUtf8(std::string_view bytes, std::u16string& out);
 

@@ -7,6 +7,7 @@
 // makes, which must read back with the written values, and through a real save, whose file
 // must load again with the saved values, for the store and for QSettings.
 #include "engine/NumberToText.h"
+#include "engine/Utf8.h"
 #include "variables/IniText.h"
 #include "variables/VariableStore.h"
 #include "windows/common/QtText.h"
@@ -39,6 +40,15 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
     file.write(bytes);
 }
 
+// QSettings keeps what it read of a file while its time and size stay, so each comparison
+// reads a copy under a name of its own.
+QString FreshCopy(const QString& folder, const QByteArray& bytes) {
+    static unsigned long long count = 0;
+    const QString path = folder + QStringLiteral("/compare-%1.conf").arg(++count);
+    WriteFile(path, bytes);
+    return path;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -62,17 +72,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const sw::IniText ini(bytes.toStdString());
     // QSettings decodes its @-forms into objects, which the store never does, and reports a
-    // byte-order mark as a format error though it reads the file whole. The store is the
-    // stricter reader: it also takes a file that ends inside quotes as damaged (cut off on
-    // the way), so values are compared only where it found no damage, and every format
-    // error QSettings finds must be damage to the store. Bytes that are no UTF-8 are
-    // compared only for damage: QSettings decodes a value piece by piece with one decoder,
-    // so a broken sequence may vanish or move to the next piece, where the store reads each
-    // broken sequence as one replacement character.
-    if (!bytes.contains('@') && !bytes.startsWith("\xef\xbb\xbf")) {
-        QSettings settings(path, QSettings::IniFormat);
-        const bool utf8 = QString::fromUtf8(bytes).toUtf8() == bytes;
-        if (utf8 && !ini.Damaged()) {
+    // byte-order mark as a format error though it reads the file whole. Bytes that are no
+    // UTF-8 are compared only where both read them whole: each bad byte is U+FFFD for the
+    // store, while QSettings' decoder also drops the byte after a cut-off sequence.
+    std::u16string decoded;
+    sw::AppendFromUtf8(bytes.toStdString(), decoded);
+    const bool utf8 = sw::ToUtf8(decoded) == bytes.toStdString();
+    if (!bytes.contains('@') && utf8) {
+        const QString copy = FreshCopy(home.path(), bytes);
+        QSettings settings(copy, QSettings::IniFormat);
+        settings.allKeys(); // reads the whole file, which sets its status
+        // What QSettings calls damaged the store does too. The store is stricter about a
+        // quote left open, which QSettings lets run to the end of the file; a damaged file's
+        // values are reported as such, so only undamaged ones must read alike.
+        if (!bytes.startsWith("\xef\xbb\xbf") && settings.status() == QSettings::FormatError && !ini.Damaged())
+            __builtin_trap();
+        if (!ini.Damaged()) {
             for (char letter = 'a'; letter <= 'z'; ++letter) {
                 const char16_t key[] = {static_cast<char16_t>(letter), 0};
                 const auto ours = ini.Value(u"Variables", key);
@@ -81,10 +96,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 if (ours && sw::ToQString(*ours) != *theirs) __builtin_trap();
             }
         }
-        // QSettings parses a section only when a key of it is asked for, and only then
-        // finds its format errors: ask for every key first.
-        (void)settings.allKeys();
-        if (settings.status() == QSettings::FormatError && !ini.Damaged()) __builtin_trap();
+        QFile::remove(copy);
     }
 
     const sw::SettingsEntries writes = {{u"a", u"0.25"}, {u"k", u"\"1,5\"; x=y"}, {u"z", u" -1E-05 "}};
@@ -117,10 +129,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     sw::UserVariables back;
     const auto reload = sw::LoadVariables(back, *sw::OpenUserSettingsStore(), kC);
     if (reload.storeProblem || reload.nonNumeric || back.values != expected.values) __builtin_trap();
-    QSettings settings(path, QSettings::IniFormat);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) __builtin_trap();
+    const QString copy = FreshCopy(home.path(), file.readAll());
+    QSettings settings(copy, QSettings::IniFormat);
     for (std::size_t i = 0; i < sw::VariableLetters.size(); ++i) {
         const auto text = ReadWithQSettings(settings, QStringLiteral("Variables/") + QChar(sw::VariableLetters[i]));
         if (!text || *text != sw::ToQString(sw::NumberToText(expected.values[i], u"."))) __builtin_trap();
     }
+    QFile::remove(copy);
     return 0;
 }

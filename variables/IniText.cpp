@@ -86,6 +86,24 @@ bool NextLine(std::string_view data, std::size_t& pos, std::size_t& begin, std::
     return end > begin;
 }
 
+// The digits of a %XX or %UXXXX escape read as QSettings reads them (QString::toUShort
+// with base 16): blanks around, a "+" and a "0x" before the digits are allowed.
+std::optional<char16_t> HexNumber(std::u16string_view text) {
+    const auto isSpace = [](char16_t c) { return c == u' ' || (c >= u'\t' && c <= u'\r'); };
+    while (!text.empty() && isSpace(text.front())) text.remove_prefix(1);
+    while (!text.empty() && isSpace(text.back())) text.remove_suffix(1);
+    if (!text.empty() && text.front() == u'+') text.remove_prefix(1);
+    if (text.size() > 2 && text[0] == u'0' && (text[1] == u'x' || text[1] == u'X')) text.remove_prefix(2);
+    if (text.empty()) return std::nullopt;
+    unsigned code = 0;
+    for (char16_t c : text) {
+        const int v = HexDigit(c);
+        if (v < 0) return std::nullopt;
+        code = code * 16 + static_cast<unsigned>(v);
+    }
+    return static_cast<char16_t>(code);
+}
+
 // A key or section name: "\" stands for "/", %XX and %UXXXX for the character of that code.
 std::u16string UnescapeKey(std::string_view raw) {
     const std::u16string text = FromUtf8(raw);
@@ -102,15 +120,8 @@ std::u16string UnescapeKey(std::string_view raw) {
             const std::size_t first = wide ? i + 2 : i + 1;
             const std::size_t digits = wide ? 4 : 2;
             if (first + digits <= text.size()) {
-                unsigned code = 0;
-                bool ok = true;
-                for (std::size_t d = first; d < first + digits && ok; ++d) {
-                    const int v = HexDigit(text[d]);
-                    ok = v >= 0;
-                    code = code * 16 + static_cast<unsigned>(v);
-                }
-                if (ok) {
-                    key += static_cast<char16_t>(code);
+                if (const auto code = HexNumber(std::u16string_view(text).substr(first, digits))) {
+                    key += *code;
                     i = first + digits;
                     continue;
                 }
@@ -154,6 +165,7 @@ std::u16string UnescapeValue(std::string_view raw) {
 
     skipBlanks();
     bool chopAtEnd = true;
+    bool decoding = false;
     while (i < raw.size()) {
         const char c = raw[i];
         if (c == '\\') {
@@ -209,7 +221,12 @@ std::u16string UnescapeValue(std::string_view raw) {
         } else {
             std::size_t j = i + 1;
             while (j < raw.size() && raw[j] != '\\' && raw[j] != '"' && raw[j] != ',') ++j;
-            AppendFromUtf8(raw.substr(i, j - i), text);
+            // QSettings decodes a value's plain runs with one decoder, which drops a
+            // byte-order mark at the start of the first.
+            std::string_view run = raw.substr(i, j - i);
+            if (!decoding && run.substr(0, 3) == "\xef\xbb\xbf") run.remove_prefix(3);
+            decoding = true;
+            AppendFromUtf8(run, text);
             i = j;
         }
     }

@@ -96,6 +96,10 @@ const QByteArray kFiles[] = {
     "[Variables]\na=1\njunk\nb=2\n",
     "[Variables\na=1\n",
     "a=1\n[Variables]\nb=1 ; x = 2\n",
+    "[Variables]\n%+61=1\n%U0x62=2\n",
+    "[Variables]\n% 61=1\n%6 2=2\n",
+    "[Variables]\na=\xef\xbb\xbf" "1\nb=\\t\xef\xbb\xbf" "2\xef\xbb\xbf\n",
+    "[Variables]\n\xef\xbb\xbf" "a=1\n",
 };
 
 TEST(IniText, ReadsEachValueAsQSettingsReadsIt) {
@@ -251,6 +255,8 @@ TEST(Utf8, DecodesAndEncodesAsQtDoes) {
         const QString text = QString::fromUtf8(qbytes);
         ASSERT_EQ(QByteArray::fromStdString(sw::ToUtf8(sw::Utf16View(text))), text.toUtf8()) << qbytes.toHex().toStdString();
     }
+    for (const char* bytes : {"\xef\xbb\xbf" "a", "a\xef\xbb\xbf", "\xef\xbb"})
+        EXPECT_EQ(sw::ToQString(sw::FromUtf8(bytes)), QString::fromUtf8(bytes)) << bytes;
     const char16_t lone[] = {u'a', 0xD800, u'b', 0xDC00, 0};
     EXPECT_EQ(QByteArray::fromStdString(sw::ToUtf8(lone)), QString::fromUtf16(lone).toUtf8());
 }
