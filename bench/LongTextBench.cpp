@@ -50,9 +50,9 @@ using sw::EvalErrorCode;
 
 // Each form is timed with the outcome it is meant to time: set-up evaluates it once and
 // refuses to time anything else. A text that the rewriting makes longer than a field holds
-// is not evaluated but shows "Error"; that is what the longest typed forms time.
+// is not evaluated but reported as too long; that is what the longest typed forms time.
 bool Expect(benchmark::State& state, const Engine& engine, EvalErrorCode expected) {
-    if (engine.evaluator.Expression().size() > sw::kMaxExpressionLength) expected = EvalErrorCode::ErrArithmetic;
+    if (engine.evaluator.Expression().size() > sw::kMaxExpressionLength) expected = EvalErrorCode::ErrTooLong;
     state.counters["engine_chars"] = static_cast<double>(engine.evaluator.Expression().size());
     if (engine.evaluator.ErrorCode() == expected) return true;
     const std::string message = "error code " + std::to_string(engine.evaluator.Error()) + ", expected " +
