@@ -303,6 +303,8 @@ TEST(EvalFunction, EdgeValues) {
         {"ABS(+2)", 2, 0},
         {"ABS(12,)", 12, 0},
         {"ABS(1,5E3)", 1500, 0},
+        {"INT(-1,5E3)", -1500, 0},
+        {"SGN(-2E-3)", -1, 0},
         {"ABS(2E-3)", 0.002, 0},
         {"ABS(2E+3)", 2000, 0},
     };
@@ -316,6 +318,49 @@ TEST(EvalFunction, EdgeValues) {
     // Not a single number: ",5" goes through the sum and fails there as ".5" does.
     EXPECT_EQ(f.ErrorOf("ABS(,5)"), EvalErrorCode::ErrSignOrBracket);
     EXPECT_EQ(f.ErrorOf("ABS(--2)"), EvalErrorCode::ErrSyntax);
+    // An exponent needs its digits: these are no numbers, and no sums either.
+    EXPECT_EQ(f.ErrorOf("ABS(2E)"), EvalErrorCode::ErrSignOrBracket);
+    EXPECT_EQ(f.ErrorOf("ABS(2E+)"), EvalErrorCode::ErrSignOrBracket);
+}
+
+// A value the compiler cannot work out beforehand, so that the library functions below run
+// as the engine's do.
+double AtRunTime(double x) {
+    volatile double v = x;
+    return v;
+}
+
+// In Degrees the argument becomes (x * P15) / 180 and the result r of an inverse function
+// (r * 180) / P15, the multiplication first: each row's value comes out a unit in the last
+// place apart when the division goes first.
+TEST(EvalFunction, DegreesMultiplyBeforeTheyDivide) {
+    const auto toRadians = [](double x) { return (AtRunTime(x) * P15) / 180; };
+    const auto toDegrees = [](double r) { return (r * 180) / P15; };
+    const auto dividedFirst = [](double r) { return (r / P15) * 180; };
+    const double tenth = AtRunTime(0.1);
+    const double arcsin = std::atan(tenth / std::sqrt(1 - tenth * tenth));
+    const double arccos = std::atan(-tenth / std::sqrt(1 - tenth * tenth)) + 2 * Q1;
+    const double atn = std::atan(AtRunTime(0.25));
+    const double arccotan = std::atan(1 / AtRunTime(3));
+    const struct {
+        const char* input;
+        double expected, otherOrder;
+    } rows[] = {
+        {"SIN(13)", std::sin(toRadians(13)), std::sin(AtRunTime(13) * (P15 / 180))},
+        {"TAN(46)", std::tan(toRadians(46)), std::tan(AtRunTime(46) * (P15 / 180))},
+        {"ATN(0.25)", toDegrees(atn), dividedFirst(atn)},
+        {"ARCSIN(0.1)", toDegrees(arcsin), dividedFirst(arcsin)},
+        {"ARCCOSEC(10)", toDegrees(arcsin), dividedFirst(arcsin)},
+        {"ARCCOS(0.1)", toDegrees(arccos), dividedFirst(arccos)},
+        {"ARCSEC(10)", toDegrees(arccos), dividedFirst(arccos)},
+        {"ARCCOTAN(3)", toDegrees(arccotan), dividedFirst(arccotan)},
+    };
+    EngineFixture f;
+    for (const auto& row : rows) {
+        ASSERT_NE(row.expected, row.otherOrder) << row.input << " tells the two orders apart";
+        EXPECT_EQ(f.Value(row.input), row.expected) << row.input;
+        EXPECT_EQ(f.evaluator.ErrorCode(), EvalErrorCode::None) << row.input;
+    }
 }
 
 TEST(EvalFunction, AnApplicationAfterAnErrorLeavesTheCode) {
