@@ -13,6 +13,7 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using sw::frmVariables;
@@ -311,6 +312,30 @@ private slots:
         f.state->writeProblem = FakeProblem(sw::StoreProblemCode::NotSynced, "/nowhere/QM_Sumwright.conf", true);
         assign("4");
         QCOMPARE(presser.Titles(), (QStringList{"Variables Not Saved", "Variables Not Saved"}));
+    }
+
+    // Assign writes the real settings file before it returns, so a program killed right
+    // after it (kill -9, a crash, a lost display) has lost nothing.
+    void assignWritesTheSettingsFileAtOnce() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath("QM_Sumwright.conf");
+        const auto store = sw::OpenSettingsFileStore(path.toStdString());
+        sw::UserVariables vars;
+        QPointer<frmVariables> window = new frmVariables(vars, *store);
+        window->show();
+        QApplication::setActiveWindow(window);
+        auto* list = window->findChild<QListWidget*>("lstVariables");
+        const QListWidgetItem* item = list->findItems("k", Qt::MatchExactly).first();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+        auto* field = window->findChild<QLineEdit*>("txtVariable");
+        field->selectAll();
+        QTest::keyClicks(field, "1/8");
+        QTest::keyClick(field, Qt::Key_Return);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY2(file.readAll().contains("\nk=0.125\n"), "the value was not in the file after Assign");
+        delete window;
     }
 
     void saveProblemOnCloseIsReportedAndWindowCloses() {
