@@ -8,6 +8,7 @@
 // must load again with the saved values, for the store and for QSettings.
 #include "engine/NumberToText.h"
 #include "engine/Utf8.h"
+#include "variables/DiskCalls.h"
 #include "variables/IniText.h"
 #include "variables/VariableStore.h"
 #include "windows/common/QtText.h"
@@ -55,6 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static QTemporaryDir home;
     static const bool configured = [] {
         setenv("XDG_CONFIG_HOME", home.path().toLocal8Bit().constData(), 1);
+        // Waiting for the disk tests nothing here and would leave time for few inputs.
+        sw::Disk().fsync = [](int) { return 0; };
         return true;
     }();
     (void)configured;

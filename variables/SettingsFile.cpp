@@ -399,7 +399,7 @@ Failure ReplaceFile(const std::string& target, std::string_view bytes, const Set
     if (const int error = file.Replace(); error != 0) return {Code::NotReplaced, error};
     // The new name reaches the disk with the folder.
     if (const int folder = ::open(Parent(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); folder >= 0) {
-        ::fsync(folder);
+        Disk().fsync(folder);
         ::close(folder);
     }
     return {};
