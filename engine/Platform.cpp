@@ -27,19 +27,28 @@ struct LargeStack::Switch {
     // still warns once a process that it does not fully support swapcontext.)
     const void* callerBottom = nullptr;
     std::size_t callerSize = 0;
+    void* fakeStack = nullptr;
+    // The callee's context waits in Entry's loop for the next run.
+    bool started = false;
 
     // makecontext hands over int arguments only: the pointer to the switch comes in halves.
+    // Runs one call for each switch to the callee, and switches back after it; it never
+    // returns, so that each run costs one switch there and one back.
     static void Entry(unsigned high, unsigned low) {
         auto* self = reinterpret_cast<Switch*>((std::uintptr_t{high} << 32) | low);
 #ifdef SW_ADDRESS_SANITIZER
         __sanitizer_finish_switch_fiber(nullptr, &self->callerBottom, &self->callerSize);
 #endif
-        self->fn(self->arg);
+        for (;;) {
+            self->fn(self->arg);
 #ifdef SW_ADDRESS_SANITIZER
-        // Leaving this stack for good until the next run starts it afresh.
-        __sanitizer_start_switch_fiber(nullptr, self->callerBottom, self->callerSize);
+            __sanitizer_start_switch_fiber(&self->fakeStack, self->callerBottom, self->callerSize);
 #endif
-        // Returning resumes uc_link, the caller.
+            swapcontext(&self->callee, &self->caller);
+#ifdef SW_ADDRESS_SANITIZER
+            __sanitizer_finish_switch_fiber(self->fakeStack, &self->callerBottom, &self->callerSize);
+#endif
+        }
     }
 };
 
@@ -69,20 +78,25 @@ bool LargeStack::Run(std::size_t bytes, void (*fn)(void*), void* arg) {
         }
         memory_ = memory;
         size_ = size;
+        // A context that waited on the old stack is gone with it.
+        switch_->started = false;
     }
     Switch& s = *switch_;
     s.fn = fn;
     s.arg = arg;
-    if (getcontext(&s.callee) != 0) return false;
-    s.callee.uc_stack.ss_sp = static_cast<char*>(memory_) + page;
-    s.callee.uc_stack.ss_size = size_ - page;
-    s.callee.uc_link = &s.caller;
-    const auto self = reinterpret_cast<std::uintptr_t>(&s);
-    makecontext(&s.callee, reinterpret_cast<void (*)()>(&Switch::Entry), 2, static_cast<unsigned>(self >> 32),
-                static_cast<unsigned>(self));
+    if (!s.started) {
+        if (getcontext(&s.callee) != 0) return false;
+        s.callee.uc_stack.ss_sp = static_cast<char*>(memory_) + page;
+        s.callee.uc_stack.ss_size = size_ - page;
+        s.callee.uc_link = nullptr;
+        const auto self = reinterpret_cast<std::uintptr_t>(&s);
+        makecontext(&s.callee, reinterpret_cast<void (*)()>(&Switch::Entry), 2, static_cast<unsigned>(self >> 32),
+                    static_cast<unsigned>(self));
+        s.started = true;
+    }
 #ifdef SW_ADDRESS_SANITIZER
     void* fakeStack = nullptr;
-    __sanitizer_start_switch_fiber(&fakeStack, s.callee.uc_stack.ss_sp, s.callee.uc_stack.ss_size);
+    __sanitizer_start_switch_fiber(&fakeStack, static_cast<char*>(memory_) + page, size_ - page);
 #endif
     const bool switched = swapcontext(&s.caller, &s.callee) == 0;
 #ifdef SW_ADDRESS_SANITIZER

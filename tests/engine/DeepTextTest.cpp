@@ -41,6 +41,18 @@ TEST(DeepText, DeepestBracketsEvaluateExactly) {
     EXPECT_EQ(f.Value(Nested("(2+", "1", ")", 8000)), 16001.0);
 }
 
+// The engine keeps its own stack from one text to the next and replaces it by a larger one
+// for a deeper text: one calculator, texts deeper and shallower in turn, failures inside
+// included, each with its own value.
+TEST(DeepText, DeeperAndShallowerTextsInTurn) {
+    EngineFixture f;
+    for (std::size_t depth : {65, 3000, 65, 16000, 200, 16382, 64, 5000}) {
+        EXPECT_EQ(f.Value(Nested("(2+", "1", ")", depth / 2)), static_cast<double>(depth / 2 * 2 + 1)) << depth;
+        EXPECT_EQ(f.Show(Nested("(", "1/0", ")", depth)), "Error") << depth;
+        EXPECT_EQ(f.Show(Nested("(", "7", ")", depth)), "7") << depth;
+    }
+}
+
 // Runs fn to its end on a thread with a stack of the given size.
 template <class Fn>
 void RunOnStackOf(std::size_t bytes, Fn fn) {
