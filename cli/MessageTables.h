@@ -5,23 +5,29 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 namespace sw::cli {
 
+// The translations are offsets into one block of NUL-ended UTF-8 texts, not pointers, so
+// that the program's loader has nothing to relocate in them at start-up.
+
 // One translated text of sumwright-eval.
 struct MessagePair {
-    const char* source;
-    const char* translation;
+    std::uint32_t source;      // offset in kMessageTexts
+    std::uint32_t translation; // likewise
 };
 
 // The translations of one language, sorted by source text (strcmp order).
 struct MessageTable {
-    const char* language; // "de", "fr"
-    const MessagePair* pairs;
-    std::size_t count;
+    char language[8];   // "de", "fr"
+    std::uint32_t first; // index of its first pair in kMessagePairs
+    std::uint32_t count;
 };
 
 // Made at build time from translations/sumwright_*.ts by TsTable.
+extern const char kMessageTexts[];
+extern const MessagePair kMessagePairs[];
 extern const MessageTable kMessageTables[];
 extern const std::size_t kMessageTableCount;
 

@@ -62,11 +62,13 @@ const MessageTable* Table() {
 const char* Translated(const char*, const char* text) {
     const MessageTable* table = Table();
     if (!table) return text;
-    const MessagePair* end = table->pairs + table->count;
-    const MessagePair* found = std::lower_bound(table->pairs, end, text, [](const MessagePair& pair, const char* key) {
-        return std::strcmp(pair.source, key) < 0;
+    const MessagePair* begin = kMessagePairs + table->first;
+    const MessagePair* end = begin + table->count;
+    const MessagePair* found = std::lower_bound(begin, end, text, [](const MessagePair& pair, const char* key) {
+        return std::strcmp(kMessageTexts + pair.source, key) < 0;
     });
-    return found != end && std::strcmp(found->source, text) == 0 ? found->translation : text;
+    return found != end && std::strcmp(kMessageTexts + found->source, text) == 0 ? kMessageTexts + found->translation
+                                                                                    : text;
 }
 
 std::string_view MessageLanguage() {

@@ -77,28 +77,50 @@ int main(int argc, char** argv) {
         return 2;
     }
     const QStringList contexts = QString::fromUtf8(argv[1]).split(u',');
-    std::string out = "// Made by TsTable from the .ts files; edit those, not this.\n"
-                      "#include \"cli/MessageTables.h\"\n\nnamespace sw::cli {\nnamespace {\n\n";
-    std::string tables;
-    int count = 0;
+    // Every text once in one block, each ended by its NUL; the pairs name them by offset.
+    std::string texts;
+    std::map<QByteArray, std::size_t> offsets;
+    const auto offsetOf = [&](const QByteArray& text) {
+        const auto [at, added] = offsets.emplace(text, texts.size());
+        if (added) {
+            texts.append(text.constData(), static_cast<std::size_t>(text.size()));
+            texts += '\0';
+        }
+        return std::to_string(at->second);
+    };
+    std::string pairLines, tableLines;
+    std::size_t pairCount = 0;
+    int tableCount = 0;
     for (int i = 3; i < argc; ++i) {
         const QString path = QString::fromLocal8Bit(argv[i]);
         // sumwright_de.ts is the language "de".
         const QString language = QFileInfo(path).completeBaseName().section(u'_', 1);
         std::map<QByteArray, QString> pairs;
         if (!Read(path, contexts, pairs)) return 1;
-        std::string name = "k";
-        name += std::to_string(count++);
-        out += "constexpr MessagePair " + name + "[] = {\n";
+        tableLines += "    {" + Literal(language) + ", " + std::to_string(pairCount) + ", " +
+                      std::to_string(pairs.size()) + "},\n";
         for (const auto& [source, translation] : pairs)
-            out += "    {" + Literal(QString::fromUtf8(source)) + ", " + Literal(translation) + "},\n";
-        if (pairs.empty()) out += "    {\"\", \"\"},\n";
-        out += "};\n\n";
-        tables += "    {" + Literal(language) + ", " + name + ", " + std::to_string(pairs.size()) + "},\n";
+            pairLines += "    {" + offsetOf(source) + ", " + offsetOf(translation.toUtf8()) + "},\n";
+        pairCount += pairs.size();
+        ++tableCount;
     }
-    out += "} // namespace\n\nconst MessageTable kMessageTables[] = {\n" + tables +
-           (count == 0 ? "    {\"\", nullptr, 0},\n" : "") + "};\nconst std::size_t kMessageTableCount = " +
-           std::to_string(count) + ";\n\n} // namespace sw::cli\n";
+    std::string out = "// Made by TsTable from the .ts files; edit those, not this.\n"
+                      "#include \"cli/MessageTables.h\"\n\nnamespace sw::cli {\n\n";
+    out += "const char kMessageTexts[] = " + (texts.empty() ? std::string("\"\"") : std::string()) + ";\n";
+    if (!texts.empty()) {
+        out.erase(out.size() - 2);
+        // One literal a text, so that the file stays readable.
+        std::size_t start = 0;
+        while (start < texts.size()) {
+            const std::size_t end = texts.find('\0', start);
+            out += "\n    " + Literal(QString::fromUtf8(texts.substr(start, end - start))) + " \"\\0\"";
+            start = end + 1;
+        }
+        out += ";\n";
+    }
+    out += "const MessagePair kMessagePairs[] = {\n" + (pairCount ? pairLines : std::string("    {0, 0},\n")) + "};\n";
+    out += "const MessageTable kMessageTables[] = {\n" + (tableCount ? tableLines : std::string("    {\"\", 0, 0},\n")) +
+           "};\nconst std::size_t kMessageTableCount = " + std::to_string(tableCount) + ";\n\n} // namespace sw::cli\n";
     QFile file(QString::fromLocal8Bit(argv[2]));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return 1;
     file.write(out.data(), static_cast<qint64>(out.size()));
