@@ -8,7 +8,10 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 
+#include <algorithm>
 #include <random>
+#include <string>
+#include <vector>
 
 #include <sys/mount.h>
 #include <unistd.h>
@@ -228,18 +231,29 @@ TEST_F(StoreFaultTest, FullDiskDuringTheSaveKeepsThePreviousFileLargerThanAPage)
 TEST_F(StoreFaultTest, TwoProcessesSavingAtOnceLeaveOneCompleteSave) {
     std::unique_ptr<QProcess> first(StartHelper(Dir(), {"save-loop", "1000", "100"}));
     std::unique_ptr<QProcess> second(StartHelper(Dir(), {"save-loop", "2000", "100"}));
-    for (QProcess* p : {first.get(), second.get()}) {
-        ASSERT_TRUE(p->waitForFinished(120000));
-        EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(p->exitCode(), 0) << p->readAllStandardError().toStdString();
+    // A save gives up after waiting about two seconds for the other's lock. On a machine
+    // too busy to let the other program finish a save in that time, one of the two may stop
+    // so; the other then goes on to its last save, which stands last.
+    std::vector<double> lastSaved; // the last value of each program that made all its saves
+    const struct {
+        QProcess* program;
+        double last;
+    } programs[] = {{first.get(), 1099}, {second.get(), 2099}};
+    for (const auto& p : programs) {
+        ASSERT_TRUE(p.program->waitForFinished(120000));
+        EXPECT_EQ(p.program->exitStatus(), QProcess::NormalExit);
+        const std::string errors = p.program->readAllStandardError().toStdString();
+        if (p.program->exitCode() == 0) lastSaved.push_back(p.last);
+        else EXPECT_NE(errors.find("is locked by another program"), std::string::npos) << errors;
     }
+    ASSERT_FALSE(lastSaved.empty()) << "neither program made all its saves";
     UserVariables vars;
     const auto load = Reload(vars);
     EXPECT_TRUE(Fine(load.storeProblem)) << Text(load.storeProblem).toStdString();
     EXPECT_FALSE(load.nonNumeric);
     // Every save writes all 25 keys under the file lock, so the last one stands whole.
     const double last = vars.values[0];
-    EXPECT_TRUE(last == 1099 || last == 2099) << last;
+    EXPECT_NE(std::find(lastSaved.begin(), lastSaved.end(), last), lastSaved.end()) << last;
     EXPECT_EQ(vars.values, Filled(last).values);
     const QStringList left = QDir(Dir()).entryList(QDir::Files | QDir::Hidden);
     EXPECT_EQ(left, QStringList{QStringLiteral("QM_Sumwright.conf")});
