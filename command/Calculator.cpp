@@ -22,7 +22,7 @@ Calculator::Calculator(CalculatorSetup setup)
 
 EvaluateResult Calculator::Evaluate(std::u16string_view fieldText) {
     const double value = evaluator_.Evaluate(Rewrite(fieldText), false);
-    return {value, evaluator_.ErrorCode(), evaluator_.Shown()};
+    return {value, evaluator_.ErrorCode(), evaluator_.Shown(), evaluator_.Detail(), evaluator_.Expression()};
 }
 
 std::u16string Calculator::Rewrite(std::u16string_view fieldText) {

@@ -20,6 +20,10 @@ struct EvaluateResult {
     double value = 0.0; // meaningless unless error is None
     EvalErrorCode error = EvalErrorCode::None;
     std::u16string_view text;
+    // Why the engine found the error and where, in engineText: the text as the engine held
+    // it (rewritten and normalised). Both valid until the next command.
+    ErrorDetail detail;
+    std::u16string_view engineText;
 };
 
 struct CalculatorSetup {

@@ -32,6 +32,36 @@ enum class EvalErrorCode : std::int32_t {
     ErrTooLong = 32,         // a text longer than kMaxExpressionLength, which is not evaluated
 };
 
+// Why the engine recorded its error code: beside the code, never in its place, so that the
+// code and its text stay what they are. ErrorCauseText says each in words.
+enum class ErrorCause {
+    None,
+    SecondSeparator,  // ErrDecimalSeparator
+    TrailingText,     // ErrSyntax: text after a factor
+    MissingOperand,   // ErrSyntax: an empty operand
+    NotAnOperand,     // ErrSyntax: neither a number, a bracket nor a name followed by "("
+    UnknownName,      // ErrSyntax
+    NoSuchConstant,   // ErrSyntax: CONST of a number no constant has
+    OperatorExpected, // ErrSignOrBracket
+    UnclosedBracket,  // ErrBracket: a "(" without its ")"
+    UnopenedBracket,  // ErrBracket: a ")" that closes nothing
+    DivisionByZero,   // ErrArithmetic from here on
+    Domain,           // outside the function's domain: log(0), sqr(-1)
+    NoRealPower,      // a negative base with a fractional exponent, 0 to a negative power
+    Overflow,         // beyond the Double range
+    OutOfRange,       // a whole-number conversion or a base out of range
+    TooLong,          // longer than kMaxExpressionLength
+    TooDeep,          // nested deeper than the evaluation can go
+    OutOfMemory,
+};
+
+// The cause of the last error and where it lies: a position counted from 0 in the
+// engine's normalised text, at most its length.
+struct ErrorDetail {
+    ErrorCause cause = ErrorCause::None;
+    std::size_t position = 0;
+};
+
 enum class AngleUnit { Degrees, Radians };
 
 // The letters of the user variables, in load/save/list order; "e" is the constant e.

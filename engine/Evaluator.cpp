@@ -52,6 +52,7 @@
 #include "engine/TextToNumber.h"
 
 #include <array>
+#include <cmath>
 #include <functional>
 #include <new>
 
@@ -116,16 +117,17 @@ void Evaluator::Expression(std::u16string_view NewExpr) {
 
 double Evaluator::Result() {
     error_ = 0;
+    detail_ = {};
     double value = 0.0;
     if (expression_.size() > kMaxExpressionLength) {
-        error_ = Code(EvalErrorCode::ErrTooLong);
+        SetError(EvalErrorCode::ErrTooLong, ErrorCause::TooLong, kMaxExpressionLength);
     } else if (strayClose_) {
         // The split into terms would stop at the ")" with ErrBracket and every term be 0.
-        error_ = Code(EvalErrorCode::ErrBracket);
+        SetError(EvalErrorCode::ErrBracket, ErrorCause::UnopenedBracket, strayCloseAt_);
     } else {
         auto evaluate = [this, &value] { value = EvalTop(); };
         // Without a stack deep enough the text cannot be evaluated safely.
-        if (!deepStack_.Run(depth_, evaluate)) SetError(EvalErrorCode::ErrArithmetic);
+        if (!deepStack_.Run(depth_, evaluate)) SetError(EvalErrorCode::ErrArithmetic, ErrorCause::TooDeep, 0);
     }
     lastValue_ = value;
     assigned_ = error_ == 0;
@@ -134,10 +136,10 @@ double Evaluator::Result() {
 
 double Evaluator::EvalTop() {
     try {
-        return Guarded([this] { return EvalSum(expression_); }).value_or(0.0);
+        return Guarded([this] { return EvalSum(expression_); }, expression_).value_or(0.0);
     } catch (const std::bad_alloc&) {
         // Nothing may escape Evaluate, least of all from the thread of a deep text.
-        SetError(EvalErrorCode::ErrArithmetic);
+        SetError(EvalErrorCode::ErrArithmetic, ErrorCause::OutOfMemory, 0);
         return 0.0;
     }
 }
@@ -188,9 +190,17 @@ std::u16string Evaluator::ReplaceText(std::u16string_view SourceText, std::u16st
     return work;
 }
 
-void Evaluator::SetError(EvalErrorCode code) {
-    if (error_ != Code(EvalErrorCode::ErrDecimalSeparator)) error_ = Code(code);
+// Once a code is recorded, products, factors and applications return at once: what is
+// found after the first error comes from the checks that go on in its own factor (an
+// unclosed "(" or a name without its bracket leaves text that they then find), so the
+// first error stays the cause, while their codes replace its code. A separator error
+// replaces both, and stays.
+void Evaluator::SetError(EvalErrorCode code, ErrorCause cause, std::size_t position) {
+    if (error_ == Code(EvalErrorCode::ErrDecimalSeparator)) return;
+    if (error_ == 0 || code == EvalErrorCode::ErrDecimalSeparator) detail_ = {cause, position};
+    error_ = Code(code);
 }
+
 
 std::size_t Evaluator::MatchBrackets(const char16_t* from, std::size_t n) {
     // match_ doubles as the stack of open brackets: an open "(" holds the index of the one
@@ -202,6 +212,7 @@ std::size_t Evaluator::MatchBrackets(const char16_t* from, std::size_t n) {
     int open = 0;
     int deepest = 0;
     bool strayClose = false;
+    std::int32_t strayAt = 0;
     std::int32_t j = 0;
     for (std::size_t i = 0; i < n; ++i) {
         const char16_t c = to[j] = Normalised(from[i]);
@@ -221,6 +232,7 @@ std::size_t Evaluator::MatchBrackets(const char16_t* from, std::size_t n) {
             match[t] = j;
             --open;
         } else if (c == u')') {
+            if (!strayClose) strayAt = j;
             strayClose = true;
         }
         j += c != u' ';
@@ -232,15 +244,17 @@ std::size_t Evaluator::MatchBrackets(const char16_t* from, std::size_t n) {
     }
     depth_ = deepest;
     strayClose_ = strayClose;
+    strayCloseAt_ = static_cast<std::size_t>(strayAt);
     return static_cast<std::size_t>(j);
 }
 
 template <class Step>
-std::optional<double> Evaluator::Guarded(Step step) {
+std::optional<double> Evaluator::Guarded(Step step, const Text& where) {
     try {
         return step();
-    } catch (const ArithmeticFailure&) {
-        SetError(EvalErrorCode::ErrArithmetic);
+    } catch (const ArithmeticFailure& failure) {
+        const bool placed = failure.position != ArithmeticFailure::kNoPosition;
+        SetError(EvalErrorCode::ErrArithmetic, failure.cause, placed ? failure.position : OffsetOf(where));
         return std::nullopt;
     }
 }
@@ -297,7 +311,11 @@ private:
 double Evaluator::EvalSum(Text text) {
     Pieces pieces(*this, text, u'+', u'-');
     double sum = 0.0;
-    for (Text piece; pieces.Next(piece);) sum = checked::Add(EvalProduct(piece), sum);
+    for (Text piece; pieces.Next(piece);) {
+        // checked::Add, with the place of the term that overflowed for the explanation.
+        sum = EvalProduct(piece) + sum;
+        if (!std::isfinite(sum)) throw ArithmeticFailure{ErrorCause::Overflow, OffsetOf(piece)};
+    }
     return sum;
 }
 
@@ -307,16 +325,18 @@ double Evaluator::EvalSum(Text text) {
 // factor's "+" adding it to 0, so "*3" and "/3" are 0 without error.
 double Evaluator::EvalProduct(Text text) {
     if (error_ != 0) return 0.0;
+    Text piece = text; // the factor being worked on, where a failure is placed
     return Guarded([&] {
                Pieces pieces(*this, text, u'*', u'/');
                double acc = 0.0;
                char16_t op = 0;
-               for (Text piece; pieces.Next(piece);) {
+               while (pieces.Next(piece)) {
                    const double v = EvalFactor(piece, op);
                    acc = Combine(acc, op, v);
                }
                return acc;
-           })
+           },
+                   piece)
         .value_or(0.0);
 }
 
@@ -350,20 +370,21 @@ double Evaluator::EvalFactor(Text text, char16_t& op) {
     const double base = EvalOperand(rest);
     double value = base;
     if (!rest.empty()) {
+        const Text operatorAt = rest;
         const char16_t nextop = rest.front();
         rest.remove_prefix(1);
         // The second operand is evaluated whatever the character before it was.
         const double exponent = EvalOperand(rest);
         if (nextop == u'^') {
-            const std::optional<double> power = Guarded([&] { return checked::Pow(base, exponent); });
+            const std::optional<double> power = Guarded([&] { return checked::Pow(base, exponent); }, operatorAt);
             if (!power) return 0.0; // a failing power ends the factor, unchecked and unsigned
             value = *power;
         } else {
-            SetError(EvalErrorCode::ErrSignOrBracket);
+            SetError(EvalErrorCode::ErrSignOrBracket, ErrorCause::OperatorExpected, operatorAt);
             value = 0.0;
         }
     }
-    if (!rest.empty()) SetError(EvalErrorCode::ErrSyntax);
+    if (!rest.empty()) SetError(EvalErrorCode::ErrSyntax, ErrorCause::TrailingText, rest);
     return negative ? -value : value;
 }
 
@@ -380,7 +401,7 @@ double Evaluator::EvalOperand(Text& rest) {
 double Evaluator::ReadNumber(Text& text) {
     const LiteralScan scan = ScanLiteral(text);
     // The error is written before the value is converted, which may fail.
-    if (scan.secondSeparator) SetError(EvalErrorCode::ErrDecimalSeparator);
+    if (scan.secondSeparator) SetError(EvalErrorCode::ErrDecimalSeparator, ErrorCause::SecondSeparator, OffsetOf(text) + scan.length);
     const Text literal(text.data(), scan.length);
     text.remove_prefix(scan.length);
     return scan.exact ? scan.value : LiteralValue(literal, scratch_);
@@ -391,7 +412,7 @@ Evaluator::Text Evaluator::ExtractBracket(Text& text) {
     const std::size_t at = OffsetOf(text);
     const std::int32_t m = match_[at];
     if (m < 0 || static_cast<std::size_t>(m) >= at + text.size()) {
-        SetError(EvalErrorCode::ErrBracket);
+        SetError(EvalErrorCode::ErrBracket, ErrorCause::UnclosedBracket, at);
         return text.substr(0, 0);
     }
     const std::size_t close = static_cast<std::size_t>(m) - at;
@@ -404,7 +425,7 @@ Evaluator::Text Evaluator::ExtractBracket(Text& text) {
 Evaluator::Text Evaluator::SplitFunction(Text& text, Text& args) {
     const std::size_t p = text.find(u'(');
     if (p == Text::npos) {
-        SetError(EvalErrorCode::ErrSyntax);
+        SetError(EvalErrorCode::ErrSyntax, text.empty() ? ErrorCause::MissingOperand : ErrorCause::NotAnOperand, text);
         return {};
     }
     const Text name = text.substr(0, p);
@@ -426,9 +447,10 @@ double Evaluator::EvalFunction(Text name, Text args) {
                const std::optional<double> value =
                    fn ? ApplyFunction(*fn, x, {context_.angleUnit, context_.variables, &context_.clock, &Random()})
                       : std::nullopt;
-               if (!value) SetError(EvalErrorCode::ErrSyntax); // an unknown name, or CONST of no constant
+               if (!value) SetError(EvalErrorCode::ErrSyntax, fn ? ErrorCause::NoSuchConstant : ErrorCause::UnknownName, name);
                return value.value_or(0.0);
-           })
+           },
+                   name)
         .value_or(0.0);
 }
 
@@ -448,6 +470,30 @@ std::u16string_view ErrorText(std::int32_t code) {
     case EvalErrorCode::ErrTooLong: return u"Error: expression over 32,767 characters";
     default: return u"Error";
     }
+}
+
+std::string_view ErrorCauseText(ErrorCause cause) {
+    switch (cause) {
+    case ErrorCause::None: return "";
+    case ErrorCause::SecondSeparator: return "a second decimal separator in one number";
+    case ErrorCause::TrailingText: return "an operator is missing before this";
+    case ErrorCause::MissingOperand: return "a number, a bracket or a name is missing here";
+    case ErrorCause::NotAnOperand: return "not a number, a bracket or a name followed by \"(\"";
+    case ErrorCause::UnknownName: return "a name that is not known";
+    case ErrorCause::NoSuchConstant: return "no constant has this number";
+    case ErrorCause::OperatorExpected: return "only \"^\" may follow this operand";
+    case ErrorCause::UnclosedBracket: return "this bracket is not closed";
+    case ErrorCause::UnopenedBracket: return "this bracket closes none";
+    case ErrorCause::DivisionByZero: return "division by zero";
+    case ErrorCause::Domain: return "outside the function's domain";
+    case ErrorCause::NoRealPower: return "a power without a real result";
+    case ErrorCause::Overflow: return "overflow: beyond the range of numbers";
+    case ErrorCause::OutOfRange: return "a whole number out of range";
+    case ErrorCause::TooLong: return "the text is longer than 32,767 characters";
+    case ErrorCause::TooDeep: return "nested too deeply";
+    case ErrorCause::OutOfMemory: return "not enough memory";
+    }
+    return "";
 }
 
 } // namespace sw

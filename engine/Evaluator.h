@@ -42,6 +42,9 @@ public:
     // The error code of the last Result: 0 or one EvalErrorCode value.
     std::int32_t Error() const { return error_; }
     EvalErrorCode ErrorCode() const { return static_cast<EvalErrorCode>(error_); }
+    // Why the last Result recorded its error code, and where in Expression(); no cause
+    // when the code is 0.
+    const ErrorDetail& Detail() const { return detail_; }
     // Evaluates the stored text; the value is meaningless when Error() is not 0.
     double Result();
     bool Assigned() const { return assigned_; }
@@ -72,8 +75,10 @@ private:
     double EvalTop();
     // Runs step and gives its value; when an arithmetic failure ends it, records
     // ErrArithmetic and gives none. The catchers of the evaluation, listed in Evaluator.cpp.
+    // `where` is the text a failure is placed at, read when it happens, unless the failure
+    // itself knows its place.
     template <class Step>
-    std::optional<double> Guarded(Step step);
+    std::optional<double> Guarded(Step step, const Text& where);
     double EvalSum(Text text);
     double EvalProduct(Text text);
     static double Combine(double acc, char16_t op, double v);
@@ -84,7 +89,8 @@ private:
     Text SplitFunction(Text& text, Text& args);
     double EvalFunction(Text name, Text args);
 
-    void SetError(EvalErrorCode code);
+    void SetError(EvalErrorCode code, ErrorCause cause, std::size_t position);
+    void SetError(EvalErrorCode code, ErrorCause cause, Text at) { SetError(code, cause, OffsetOf(at)); }
     std::size_t OffsetOf(Text text) const { return static_cast<std::size_t>(text.data() - expression_.data()); }
     // Writes the normalised form of from[0..n) without its spaces to the front of
     // expression_ (which holds at least n characters; from may be expression_ itself) and
@@ -97,12 +103,14 @@ private:
     std::u16string expression_;
     double lastValue_ = 0.0;
     std::int32_t error_ = 0;
+    ErrorDetail detail_;
 
     // For each "(" of expression_ the index of its matching ")", or -1; computed once per
     // evaluation so that no level rescans a bracket group it skips.
     std::vector<std::int32_t> match_;
     int depth_ = 0;                             // deepest nesting of matched brackets
     bool strayClose_ = false;                   // a ")" that closes nothing
+    std::size_t strayCloseAt_ = 0;              // the first such ")"
     std::string scratch_;                       // ASCII form of a literal being read
     std::u16string shown_;                      // the shown text, its storage kept for the next
     std::unique_ptr<RandomGenerator> ownRandom_; // used when the context hands in none
@@ -111,5 +119,8 @@ private:
 
 // The text Evaluate shows for an error code other than 0 (empty for 0).
 std::u16string_view ErrorText(std::int32_t code);
+
+// The cause of an error in a few words, such as "division by zero" (empty for None).
+std::string_view ErrorCauseText(ErrorCause cause);
 
 } // namespace sw

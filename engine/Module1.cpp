@@ -20,7 +20,7 @@ char16_t DigitChar(int d) { return static_cast<char16_t>(d < 10 ? u'0' + d : u'A
 
 std::u16string DecToBase(double value, std::int16_t base) {
     // Bases below 2 would never end; a value that is not finite has no digits.
-    if (base < kMinBase || base > kMaxBase || !std::isfinite(value)) checked::Fail();
+    if (base < kMinBase || base > kMaxBase || !std::isfinite(value)) checked::Fail(ErrorCause::OutOfRange);
     // Negative and fractional values give the digits of the whole part of the absolute
     // value, with the sign kept. fmod is exact, so every digit stays below the base even
     // where the quotient of a value above 2^53 is rounded.
@@ -53,7 +53,7 @@ double PhysConst(std::int16_t index) {
 std::int32_t RandomInt(RandomGenerator& random, std::int32_t lower, std::int32_t upper) {
     const float r = random.NextSingle(); // strictly below 1, so (0, 0) can only give 0
     const std::int64_t count = static_cast<std::int64_t>(upper) - lower + 1;
-    if (count < INT32_MIN || count > INT32_MAX) checked::Fail();
+    if (count < INT32_MIN || count > INT32_MAX) checked::Fail(ErrorCause::OutOfRange);
     return checked::ToInt32(std::floor(static_cast<double>(r) * static_cast<double>(count) + lower));
 }
 

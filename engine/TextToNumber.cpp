@@ -99,19 +99,26 @@ double ParseDecimal(std::string_view text) {
 }
 
 LiteralScan ScanLiteral(std::u16string_view text) {
+    // The common short literal costs a few instructions a digit: the gathering stays in
+    // locals, in two runs around the separator.
     LiteralScan scan;
     const char16_t* const begin = text.data();
     const char16_t* const end = begin + text.size();
-    Mantissa m;
-    const char16_t* p = m.Gather(begin, end, false);
+    std::uint64_t digits = 0;
+    bool exact = true;
+    const char16_t* p = GatherDigits(begin, end, digits, exact);
+    std::size_t fraction = 0;
     if (p != end && *p == u',') {
-        p = m.Gather(p + 1, end, true);
+        const char16_t* const first = ++p;
+        p = GatherDigits(p, end, digits, exact);
+        fraction = static_cast<std::size_t>(p - first);
         scan.secondSeparator = p != end && *p == u',';
     }
     scan.length = static_cast<std::size_t>(p - begin);
-    if (m.Exact()) {
+    if (exact && fraction <= static_cast<std::size_t>(kMaxExactPower)) {
         scan.exact = true;
-        scan.value = m.Value();
+        // Below 2^53 when exact: the signed conversion is the cheaper one.
+        scan.value = static_cast<double>(static_cast<std::int64_t>(digits)) / kPow10[fraction];
     }
     return scan;
 }
