@@ -68,7 +68,10 @@ void LineText::Decode(std::string_view bytes) {
     first_ = false;
     const std::size_t start = text_.size();
     AppendFromUtf8(bytes, text_);
-    text_.erase(std::remove(text_.begin() + static_cast<std::ptrdiff_t>(start), text_.end(), u' '), text_.end());
+    // Spaces and tabs are both blanks to the user.
+    text_.erase(std::remove_if(text_.begin() + static_cast<std::ptrdiff_t>(start), text_.end(),
+                               [](char16_t c) { return c == u' ' || c == u'\t'; }),
+                text_.end());
     if (limit_ != kNoLimit && text_.size() > limit_) {
         text_.resize(limit_ + 1);
         truncated_ = true;

@@ -11,8 +11,9 @@
 namespace sw::cli {
 
 // The text of one line of UTF-8 input, put together from the parts a LineReader hands out,
-// without its blanks (U+0020). The Evaluate command drops every blank before anything else
-// reads the text, so the result is the same; what it saves is memory, as does the limit:
+// without its blanks (spaces and tabs). The Evaluate command drops every space before
+// anything else reads the text, and a tab is a blank to the user too; dropping them here
+// saves memory, as does the limit:
 // units beyond it are not kept, so a huge line costs no more than the limit.
 // Decoding gives exactly what Qt's QString::fromUtf8 gives for the whole line, as the
 // desktop program's field would hold it: a byte-order mark that starts the line is

@@ -15,18 +15,20 @@
 
 #include <readline/history.h>
 #include <readline/readline.h>
+#include <termcap.h>
 
 #include <string>
 
-// Every name of the library that the session uses.
+// Every name of the library that the session uses (tgetent from the terminal library it
+// brings along).
 #define SW_READLINE_NAMES(X)                                                                                            \
-    X(add_history) X(append_history) X(history_base) X(history_get) X(history_length) X(history_truncate_file)          \
-    X(read_history) X(stifle_history) X(using_history) X(rl_attempted_completion_function)                             \
-    X(rl_attempted_completion_over) X(rl_basic_word_break_characters) X(rl_callback_handler_install)                   \
-    X(rl_callback_handler_remove) X(rl_callback_read_char) X(rl_callback_sigcleanup) X(rl_catch_signals)               \
-    X(rl_change_environment) X(rl_check_signals) X(rl_completion_append_character) X(rl_completion_matches)           \
-    X(rl_deprep_term_function) X(rl_end) X(rl_forced_update_display) X(rl_free_line_state) X(rl_get_screen_size)      \
-    X(rl_point) X(rl_prep_term_function) X(rl_readline_name) X(rl_redisplay) X(rl_variable_value)
+    X(add_history) X(clear_history) X(stifle_history) X(using_history) X(tgetent)                                       \
+    X(rl_attempted_completion_function) X(rl_attempted_completion_over) X(rl_basic_word_break_characters)               \
+    X(rl_callback_handler_install) X(rl_callback_handler_remove) X(rl_callback_read_char) X(rl_callback_sigcleanup)     \
+    X(rl_catch_signals) X(rl_change_environment) X(rl_check_signals) X(rl_completion_append_character)                  \
+    X(rl_completion_matches) X(rl_deprep_term_function) X(rl_end) X(rl_forced_update_display) X(rl_free_line_state)     \
+    X(rl_get_screen_size) X(rl_getc_function) X(rl_point) X(rl_prep_term_function) X(rl_readline_name)                  \
+    X(rl_readline_state) X(rl_redisplay) X(rl_variable_value)
 
 namespace sw::cli {
 
@@ -48,14 +50,10 @@ const ReadlineLibrary& Readline();
 // Readline.cpp, which loads the library, sees Readline's own names.
 #ifndef SW_READLINE_LOADER
 #define add_history (*::sw::cli::Readline().add_history)
-#define append_history (*::sw::cli::Readline().append_history)
-#define history_base (*::sw::cli::Readline().history_base)
-#define history_get (*::sw::cli::Readline().history_get)
-#define history_length (*::sw::cli::Readline().history_length)
-#define history_truncate_file (*::sw::cli::Readline().history_truncate_file)
-#define read_history (*::sw::cli::Readline().read_history)
+#define clear_history (*::sw::cli::Readline().clear_history)
 #define stifle_history (*::sw::cli::Readline().stifle_history)
 #define using_history (*::sw::cli::Readline().using_history)
+#define tgetent (*::sw::cli::Readline().tgetent)
 #define rl_attempted_completion_function (*::sw::cli::Readline().rl_attempted_completion_function)
 #define rl_attempted_completion_over (*::sw::cli::Readline().rl_attempted_completion_over)
 #define rl_basic_word_break_characters (*::sw::cli::Readline().rl_basic_word_break_characters)
@@ -73,9 +71,11 @@ const ReadlineLibrary& Readline();
 #define rl_forced_update_display (*::sw::cli::Readline().rl_forced_update_display)
 #define rl_free_line_state (*::sw::cli::Readline().rl_free_line_state)
 #define rl_get_screen_size (*::sw::cli::Readline().rl_get_screen_size)
+#define rl_getc_function (*::sw::cli::Readline().rl_getc_function)
 #define rl_point (*::sw::cli::Readline().rl_point)
 #define rl_prep_term_function (*::sw::cli::Readline().rl_prep_term_function)
 #define rl_readline_name (*::sw::cli::Readline().rl_readline_name)
+#define rl_readline_state (*::sw::cli::Readline().rl_readline_state)
 #define rl_redisplay (*::sw::cli::Readline().rl_redisplay)
 #define rl_variable_value (*::sw::cli::Readline().rl_variable_value)
 #endif

@@ -393,7 +393,7 @@
         <translation>Goldener Schnitt</translation>
     </message>
     <message>
-        <location filename="../engine/FunctionRegistry.cpp" line="+97"/>
+        <location filename="../engine/FunctionRegistry.cpp" line="+98"/>
         <source>Absolute Value</source>
         <translation>Betrag</translation>
     </message>
@@ -764,21 +764,34 @@
 <context>
     <name>sumwright-eval</name>
     <message>
-        <location filename="../cli/CommandLine.cpp" line="+41"/>
+        <location filename="../cli/CommandLine.cpp" line="+64"/>
         <source>unknown option &apos;%1&apos;</source>
         <extracomment>%1 is the option as typed.</extracomment>
         <translation>unbekannte Option &apos;%1&apos;</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <source>Usage: sumwright-eval [--rad] [--rewrite] [EXPRESSION ...]
-</source>
-        <extracomment>The program&apos;s name and its options stay as they are; EXPRESSION names what the user gives.</extracomment>
-        <translation>Aufruf: sumwright-eval [--rad] [--rewrite] [AUSDRUCK ...]
-</translation>
+        <location line="-7"/>
+        <source>--list wants &apos;functions&apos; or &apos;constants&apos;</source>
+        <translation>--list verlangt &apos;functions&apos; oder &apos;constants&apos;</translation>
     </message>
     <message>
         <location line="+10"/>
+        <source>options begin with &apos;--&apos;, so &apos;%1&apos; is none; write &apos;--&apos; before an expression that begins with &apos;-&apos;, as in: sumwright-eval -- &apos;%1&apos;</source>
+        <extracomment>%1 is the word as typed, such as -h; the quoted texts stay as they are.</extracomment>
+        <translation>Optionen beginnen mit &apos;--&apos;, &apos;%1&apos; ist also keine; schreiben Sie &apos;--&apos; vor einen Ausdruck, der mit &apos;-&apos; beginnt, etwa: sumwright-eval -- &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Usage: sumwright-eval [--rad] [--rewrite] [--explain] [EXPRESSION ...]
+       sumwright-eval --list functions|constants
+</source>
+        <extracomment>The program&apos;s name and its options stay as they are; EXPRESSION names what the user gives.</extracomment>
+        <translation>Aufruf: sumwright-eval [--rad] [--rewrite] [--explain] [AUSDRUCK ...]
+        sumwright-eval --list functions|constants
+</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>angles in radians (the default is degrees)</source>
         <translation>Winkel im Bogenmaß (sonst in Grad)</translation>
     </message>
@@ -786,6 +799,16 @@
         <location line="+1"/>
         <source>print the text handed to the engine instead of evaluating it</source>
         <translation>den Text für das Rechenwerk ausgeben, statt ihn auszuwerten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>for each error, say why and where on standard error</source>
+        <translation>zu jedem Fehler auf der Standardfehlerausgabe sagen, warum und wo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>list the functions or the constants (WHAT) and exit</source>
+        <translation>die Funktionen oder die Konstanten (WHAT) auflisten und beenden</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -819,6 +842,20 @@ dort seine Befehle auf.
     </message>
     <message>
         <location line="+15"/>
+        <source>A line of standard input or of a session may hold several expressions separated by
+&apos;;&apos; (answered on one line: 2; 3), an assignment to a variable letter such as x=3
+(for this run only, never saved), and ans, the last value shown. A blank line
+and one that begins with &apos;#&apos; give an empty line. WHAT is functions or constants.
+</source>
+        <translation>Eine Zeile der Standardeingabe oder einer Sitzung kann mehrere Ausdrücke enthalten,
+getrennt durch &apos;;&apos; (auf einer Zeile beantwortet: 2; 3), eine Zuweisung an einen
+Variablenbuchstaben wie x=3 (nur für diesen Lauf, nie gespeichert) und ans, den
+zuletzt gezeigten Wert. Eine leere Zeile und eine, die mit &apos;#&apos; beginnt, ergeben
+eine leere Zeile. WHAT ist functions oder constants.
+</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>The user variables a to z (without e) are read from QM_Sumwright.conf in
 $XDG_CONFIG_HOME (default ~/.config) and never written.
 Exit status: 0 when every expression showed a value, 1 when any showed an
@@ -833,14 +870,25 @@ Befehlszeile nicht verstanden wurde.
 </translation>
     </message>
     <message>
-        <location filename="../cli/Interactive.cpp" line="+146"/>
+        <location line="+6"/>
+        <source>A session&apos;s history is kept in $XDG_STATE_HOME/sumwright/history (default
+~/.local/state), or in the file SUMWRIGHT_HISTORY names; SUMWRIGHT_HISTORY
+empty or /dev/null keeps none.
+</source>
+        <translation>Der Verlauf einer Sitzung steht in $XDG_STATE_HOME/sumwright/history (Vorgabe
+~/.local/state) oder in der Datei, die SUMWRIGHT_HISTORY nennt; ist
+SUMWRIGHT_HISTORY leer oder /dev/null, wird keiner geführt.
+</translation>
+    </message>
+    <message>
+        <location filename="../cli/Interactive.cpp" line="+47"/>
         <source>The variables are not read with --rewrite.
 </source>
         <translation>Mit --rewrite werden die Variablen nicht gelesen.
 </translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+32"/>
         <source>angles in degrees</source>
         <translation>Winkel in Grad</translation>
     </message>
@@ -856,6 +904,16 @@ Befehlszeile nicht verstanden wurde.
     </message>
     <message>
         <location line="+1"/>
+        <source>list the functions, or those whose name begins with what follows</source>
+        <translation>die Funktionen auflisten, oder die, deren Name mit dem Folgenden beginnt</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>list the constants with their number, value and unit</source>
+        <translation>die Konstanten mit Nummer, Wert und Einheit auflisten</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>show this help</source>
         <translation>diese Hilfe zeigen</translation>
     </message>
@@ -873,13 +931,31 @@ Wert oder Fehlertext.
 </translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+1"/>
+        <source>An error is explained below it. Several expressions go on one line with &apos;;&apos;
+between them; x=3 sets a variable for this session (never saved); ans is the last
+value; help, quit and exit do what :help and :quit do.
+</source>
+        <translation>Ein Fehler wird darunter erklärt. Mehrere Ausdrücke stehen durch &apos;;&apos; getrennt
+auf einer Zeile; x=3 setzt eine Variable für diese Sitzung (nie gespeichert); ans
+ist der letzte Wert; help, quit und exit tun, was :help und :quit tun.
+</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Up and Down walk through the lines typed before, Ctrl+R searches them; Tab
 completes the names of functions and constants; Ctrl+C clears the line.
 </source>
         <translation>Die Pfeiltasten auf und ab blättern durch die zuvor eingegebenen Zeilen, Strg+R
 durchsucht sie; Tab ergänzt die Namen von Funktionen und Konstanten; Strg+C
 leert die Zeile.
+</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Tab twice lists the names that fit, all of them at an empty prompt.
+</source>
+        <translation>Zweimal Tab listet die passenden Namen auf, an einer leeren Eingabe alle.
 </translation>
     </message>
     <message>
@@ -891,38 +967,55 @@ leert die Zeile.
 </translation>
     </message>
     <message>
-        <location line="+53"/>
-        <source>cannot read the history file %1: %2</source>
-        <extracomment>%1 is the history file&apos;s name, %2 the system&apos;s reason.</extracomment>
-        <translation>die Verlaufsdatei %1 kann nicht gelesen werden: %2</translation>
-    </message>
-    <message>
-        <location line="+14"/>
-        <source>cannot write the history file %1: %2</source>
-        <extracomment>%1 is the history file&apos;s name, %2 the system&apos;s reason.</extracomment>
-        <translation>die Verlaufsdatei %1 kann nicht geschrieben werden: %2</translation>
-    </message>
-    <message>
-        <location filename="../cli/main.cpp" line="+86"/>
+        <location filename="../cli/Session.cpp" line="+75"/>
         <source>Non-numeric input has been detected in one of the user-defined variables!</source>
         <translation>In einer der benutzerdefinierten Variablen wurde ein nicht numerischer Wert gefunden!</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location filename="../cli/main.cpp" line="+81"/>
         <source>Try &apos;%1 --help&apos; for more information.
 </source>
         <translation>„%1 --help“ liefert weitere Informationen.
 </translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+37"/>
         <source>cannot read standard input</source>
         <translation>die Standardeingabe kann nicht gelesen werden</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-50"/>
         <source>cannot write standard output</source>
         <translation>die Standardausgabe kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <location filename="../cli/HistoryFile.cpp" line="+84"/>
+        <source>the history file %1 is not used: %2</source>
+        <extracomment>%1 is the history file&apos;s name, %2 the reason.</extracomment>
+        <translation>die Verlaufsdatei %1 wird nicht benutzt: %2</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>others may write its folder</source>
+        <translation>andere dürfen in ihren Ordner schreiben</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>it is a link</source>
+        <translation>sie ist ein Verweis</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>it is not a regular file of yours</source>
+        <translation>sie ist keine gewöhnliche Datei von Ihnen</translation>
+    </message>
+    <message>
+        <location filename="../cli/Lists.cpp" line="+61"/>
+        <source>No function begins with &apos;%1&apos;.
+</source>
+        <extracomment>%1 is the beginning of a name as typed.</extracomment>
+        <translation>Keine Funktion beginnt mit &apos;%1&apos;.
+</translation>
     </message>
 </context>
 <context>

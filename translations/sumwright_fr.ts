@@ -393,7 +393,7 @@
         <translation>Nombre d’or</translation>
     </message>
     <message>
-        <location filename="../engine/FunctionRegistry.cpp" line="+97"/>
+        <location filename="../engine/FunctionRegistry.cpp" line="+98"/>
         <source>Absolute Value</source>
         <translation>Valeur absolue</translation>
     </message>
@@ -764,21 +764,34 @@
 <context>
     <name>sumwright-eval</name>
     <message>
-        <location filename="../cli/CommandLine.cpp" line="+41"/>
+        <location filename="../cli/CommandLine.cpp" line="+64"/>
         <source>unknown option &apos;%1&apos;</source>
         <extracomment>%1 is the option as typed.</extracomment>
         <translation>option inconnue « %1 »</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <source>Usage: sumwright-eval [--rad] [--rewrite] [EXPRESSION ...]
-</source>
-        <extracomment>The program&apos;s name and its options stay as they are; EXPRESSION names what the user gives.</extracomment>
-        <translation>Utilisation : sumwright-eval [--rad] [--rewrite] [EXPRESSION ...]
-</translation>
+        <location line="-7"/>
+        <source>--list wants &apos;functions&apos; or &apos;constants&apos;</source>
+        <translation>--list attend « functions » ou « constants »</translation>
     </message>
     <message>
         <location line="+10"/>
+        <source>options begin with &apos;--&apos;, so &apos;%1&apos; is none; write &apos;--&apos; before an expression that begins with &apos;-&apos;, as in: sumwright-eval -- &apos;%1&apos;</source>
+        <extracomment>%1 is the word as typed, such as -h; the quoted texts stay as they are.</extracomment>
+        <translation>les options commencent par « -- », « %1 » n’en est donc pas une ; écrivez « -- » avant une expression qui commence par « - », par exemple : sumwright-eval -- &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Usage: sumwright-eval [--rad] [--rewrite] [--explain] [EXPRESSION ...]
+       sumwright-eval --list functions|constants
+</source>
+        <extracomment>The program&apos;s name and its options stay as they are; EXPRESSION names what the user gives.</extracomment>
+        <translation>Utilisation : sumwright-eval [--rad] [--rewrite] [--explain] [EXPRESSION ...]
+              sumwright-eval --list functions|constants
+</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>angles in radians (the default is degrees)</source>
         <translation>angles en radians (sinon en degrés)</translation>
     </message>
@@ -786,6 +799,16 @@
         <location line="+1"/>
         <source>print the text handed to the engine instead of evaluating it</source>
         <translation>afficher le texte transmis au moteur au lieu de le calculer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>for each error, say why and where on standard error</source>
+        <translation>pour chaque erreur, dire pourquoi et où sur la sortie d’erreur</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>list the functions or the constants (WHAT) and exit</source>
+        <translation>lister les fonctions ou les constantes (WHAT) et quitter</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -819,6 +842,20 @@ ligne et historique ; :help y liste ses commandes.
     </message>
     <message>
         <location line="+15"/>
+        <source>A line of standard input or of a session may hold several expressions separated by
+&apos;;&apos; (answered on one line: 2; 3), an assignment to a variable letter such as x=3
+(for this run only, never saved), and ans, the last value shown. A blank line
+and one that begins with &apos;#&apos; give an empty line. WHAT is functions or constants.
+</source>
+        <translation>Une ligne de l’entrée standard ou d’une session peut contenir plusieurs expressions
+séparées par « ; » (répondues sur une ligne : 2; 3), une affectation à une lettre de
+variable comme x=3 (pour cette exécution seulement, jamais enregistrée) et ans, la
+dernière valeur affichée. Une ligne vide ou qui commence par « # » donne une ligne
+vide. WHAT vaut functions ou constants.
+</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>The user variables a to z (without e) are read from QM_Sumwright.conf in
 $XDG_CONFIG_HOME (default ~/.config) and never written.
 Exit status: 0 when every expression showed a value, 1 when any showed an
@@ -833,14 +870,25 @@ commande n’a pas été comprise.
 </translation>
     </message>
     <message>
-        <location filename="../cli/Interactive.cpp" line="+146"/>
+        <location line="+6"/>
+        <source>A session&apos;s history is kept in $XDG_STATE_HOME/sumwright/history (default
+~/.local/state), or in the file SUMWRIGHT_HISTORY names; SUMWRIGHT_HISTORY
+empty or /dev/null keeps none.
+</source>
+        <translation>L’historique d’une session est gardé dans $XDG_STATE_HOME/sumwright/history (par
+défaut ~/.local/state), ou dans le fichier que nomme SUMWRIGHT_HISTORY ;
+SUMWRIGHT_HISTORY vide ou /dev/null n’en garde aucun.
+</translation>
+    </message>
+    <message>
+        <location filename="../cli/Interactive.cpp" line="+47"/>
         <source>The variables are not read with --rewrite.
 </source>
         <translation>Les variables ne sont pas lues avec --rewrite.
 </translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+32"/>
         <source>angles in degrees</source>
         <translation>angles en degrés</translation>
     </message>
@@ -856,6 +904,16 @@ commande n’a pas été comprise.
     </message>
     <message>
         <location line="+1"/>
+        <source>list the functions, or those whose name begins with what follows</source>
+        <translation>lister les fonctions, ou celles dont le nom commence par ce qui suit</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>list the constants with their number, value and unit</source>
+        <translation>lister les constantes avec leur numéro, leur valeur et leur unité</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>show this help</source>
         <translation>afficher cette aide</translation>
     </message>
@@ -873,12 +931,30 @@ d’erreur.
 </translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+1"/>
+        <source>An error is explained below it. Several expressions go on one line with &apos;;&apos;
+between them; x=3 sets a variable for this session (never saved); ans is the last
+value; help, quit and exit do what :help and :quit do.
+</source>
+        <translation>Une erreur est expliquée en dessous. Plusieurs expressions tiennent sur une ligne,
+séparées par « ; » ; x=3 définit une variable pour cette session (jamais
+enregistrée) ; ans est la dernière valeur ; help, quit et exit font comme :help et :quit.
+</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Up and Down walk through the lines typed before, Ctrl+R searches them; Tab
 completes the names of functions and constants; Ctrl+C clears the line.
 </source>
         <translation>Haut et Bas parcourent les lignes saisies auparavant, Ctrl+R les recherche ; Tab
 complète les noms des fonctions et des constantes ; Ctrl+C efface la ligne.
+</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Tab twice lists the names that fit, all of them at an empty prompt.
+</source>
+        <translation>Tab deux fois liste les noms qui conviennent, tous à une invite vide.
 </translation>
     </message>
     <message>
@@ -890,38 +966,55 @@ complète les noms des fonctions et des constantes ; Ctrl+C efface la ligne.
 </translation>
     </message>
     <message>
-        <location line="+53"/>
-        <source>cannot read the history file %1: %2</source>
-        <extracomment>%1 is the history file&apos;s name, %2 the system&apos;s reason.</extracomment>
-        <translation>impossible de lire le fichier d’historique %1 : %2</translation>
-    </message>
-    <message>
-        <location line="+14"/>
-        <source>cannot write the history file %1: %2</source>
-        <extracomment>%1 is the history file&apos;s name, %2 the system&apos;s reason.</extracomment>
-        <translation>impossible d’écrire le fichier d’historique %1 : %2</translation>
-    </message>
-    <message>
-        <location filename="../cli/main.cpp" line="+86"/>
+        <location filename="../cli/Session.cpp" line="+75"/>
         <source>Non-numeric input has been detected in one of the user-defined variables!</source>
         <translation>une valeur non numérique a été trouvée dans l’une des variables de l’utilisateur !</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location filename="../cli/main.cpp" line="+81"/>
         <source>Try &apos;%1 --help&apos; for more information.
 </source>
         <translation>Essayez « %1 --help » pour plus d’informations.
 </translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+37"/>
         <source>cannot read standard input</source>
         <translation>impossible de lire l’entrée standard</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-50"/>
         <source>cannot write standard output</source>
         <translation>impossible d’écrire la sortie standard</translation>
+    </message>
+    <message>
+        <location filename="../cli/HistoryFile.cpp" line="+84"/>
+        <source>the history file %1 is not used: %2</source>
+        <extracomment>%1 is the history file&apos;s name, %2 the reason.</extracomment>
+        <translation>le fichier d’historique %1 n’est pas utilisé : %2</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>others may write its folder</source>
+        <translation>d’autres peuvent écrire dans son dossier</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>it is a link</source>
+        <translation>c’est un lien</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>it is not a regular file of yours</source>
+        <translation>ce n’est pas un fichier ordinaire à vous</translation>
+    </message>
+    <message>
+        <location filename="../cli/Lists.cpp" line="+61"/>
+        <source>No function begins with &apos;%1&apos;.
+</source>
+        <extracomment>%1 is the beginning of a name as typed.</extracomment>
+        <translation>Aucune fonction ne commence par « %1 ».
+</translation>
     </message>
 </context>
 <context>

@@ -30,7 +30,9 @@ std::vector<std::string> Lines(const fs::path& path) {
 
 class Terminal : public ::testing::Test {
 protected:
-    void SetUp() override { std::ofstream(folder_.Path() / "inputrc"); }
+    // Bracketed paste off unless a test turns it on: its mode switches would stand between
+    // the texts the tests wait for.
+    void SetUp() override { std::ofstream(folder_.Path() / "inputrc") << "set enable-bracketed-paste off\n"; }
     void TearDown() override {
         if (master_ >= 0) ::close(master_);
     }
@@ -40,7 +42,7 @@ protected:
             extraEnvironment[0] += (folder_.Path() / "state").string();
         std::vector<std::string> env = sw::test::ChildEnvironment(folder_.Path(), extraEnvironment);
         if (std::none_of(env.begin(), env.end(), [](const std::string& e) { return e.starts_with("TERM="); }))
-            env.push_back("TERM=dumb"); // no escape sequences around the prompt
+            env.push_back("TERM=vt100"); // line editing, and no escape sequences around the prompt
         arguments.insert(arguments.begin(), SUMWRIGHT_EVAL);
         winsize size{.ws_row = 24, .ws_col = 80, .ws_xpixel = 0, .ws_ypixel = 0};
         pid_ = ::forkpty(&master_, nullptr, nullptr, &size);
@@ -87,8 +89,8 @@ TEST_F(Terminal, AnswersAtAPromptAndEndsWithStatusZero) {
     }
     Start();
     Ask("2*sin(30)+a", "3.5");
-    Ask("1/0", "Error");
-    Ask("3^", "Error: wrong syntax");
+    Ask("1/0", "Error\r\n  1/0\r\n   ^ division by zero");
+    Ask("3^", "Error: wrong syntax\r\n  3^\r\n    ^ a number, a bracket or a name is missing here");
     Ask(":rad", "", "rad> ");
     Ask("cos(pi)", "-1", "rad> ");
     Ask(" :DEG ", "", "deg> ");
@@ -111,11 +113,11 @@ TEST_F(Terminal, AnswersAtAPromptAndEndsWithStatusZero) {
 // In German the session's own lines and :help are German; the answers are not.
 TEST_F(Terminal, SpeaksTheUsersLanguageButAnswersAsInAnyOther) {
     Start({"XDG_STATE_HOME=", "LC_ALL=de_DE.UTF-8"});
-    Ask("3^", "Error: wrong syntax");
-    Ask("1/0", "Error");
+    Ask("3^", "Error: wrong syntax\r\n  3^\r\n    ^ a number, a bracket or a name is missing here");
+    Ask("1/0", "Error\r\n  1/0\r\n   ^ division by zero");
     Ask(":nope", "Unbekannter Befehl ':nope'; :help listet die Befehle auf.");
     Type(":help\r");
-    Expect("  :quit   die Sitzung beenden, wie Strg+D");
+    Expect("  :quit       die Sitzung beenden, wie Strg+D");
     Expect("deg> ");
     Type("\x04");
     EXPECT_EQ(End().status, 0);
@@ -147,6 +149,7 @@ TEST_F(Terminal, TabCompletesNamesAndCommands) {
 // A terminal sends a paste of several lines as one bracketed paste, which Readline takes
 // as one line: each of its lines still gets an answer of its own.
 TEST_F(Terminal, AnswersEachLineOfAPaste) {
+    std::ofstream(folder_.Path() / "inputrc") << "set enable-bracketed-paste on\n";
     Start({"XDG_STATE_HOME=", "TERM=xterm"});
     Type("\x1b[200~1+1\r2*3\r\r:rad\rcos(pi)\x1b[201~");
     Expect("cos(pi)");
@@ -163,7 +166,7 @@ TEST_F(Terminal, KeepsTheHistoryBetweenSessionsAndBoundsIt) {
     const fs::path history = folder_.Path() / "state" / "sumwright" / "history";
     Start();
     Ask("6*7", "42");
-    Ask("1/0", "Error");
+    Ask("1/0", "Error\r\n  1/0\r\n   ^ division by zero");
     Type(":quit\r");
     EXPECT_EQ(End().status, 0);
     EXPECT_EQ(Lines(history), (std::vector<std::string>{"6*7", "1/0", ":quit"}));

@@ -83,12 +83,12 @@ TEST_F(Stream, AnswersEachLineBeforeTheInputEnds) {
     std::string seen;
     in.Write("1+1\n");
     EXPECT_TRUE(sw::test::ReadUntil(out.fd[0], "2\n", seen)) << seen;
-    in.Write("2*3\r\n\n");
-    EXPECT_TRUE(sw::test::ReadUntil(out.fd[0], "6\nError: wrong syntax\n", seen)) << seen;
+    in.Write("2*3\r\n\n3^\n");
+    EXPECT_TRUE(sw::test::ReadUntil(out.fd[0], "6\n\nError: wrong syntax\n", seen)) << seen;
     in.Write("7/2");
     in.CloseWrite();
     seen += sw::test::ReadAll(out.fd[0]);
-    EXPECT_EQ(seen, "2\n6\nError: wrong syntax\n3.5\n");
+    EXPECT_EQ(seen, "2\n6\n\nError: wrong syntax\n3.5\n");
     const Ended ended = sw::test::WaitForChild(pid);
     EXPECT_TRUE(ended.exited);
     EXPECT_EQ(ended.status, 1);

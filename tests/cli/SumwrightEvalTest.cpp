@@ -179,8 +179,7 @@ TEST_F(SumwrightEval, SaysWhenALineIsTooLongToEvaluate) {
 
 TEST_F(SumwrightEval, GivesOneLineForEachInputLineWhateverItsEnd) {
     const Outcome r = Run({}, "1+1\r\n\r\n2*3\n\n" + QByteArray(40000, '1') + "\n" + "7/2");
-    EXPECT_EQ(r.out, "2\nError: wrong syntax\n6\nError: wrong syntax\n"
-                     "Error: expression over 32,767 characters\n3.5\n");
+    EXPECT_EQ(r.out, "2\n\n6\n\nError: expression over 32,767 characters\n3.5\n");
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(Run({}, "").out, "");
     EXPECT_EQ(Run({}, "5").out, "5\n");
@@ -207,13 +206,13 @@ TEST_F(SumwrightEval, RejectsAnUnknownOptionWithStatusTwo) {
     const Outcome r = Run({"--radians", "1+1"});
     EXPECT_EQ(r.out, "");
     EXPECT_NE(r.err.find("unknown option '--radians'"), std::string::npos);
-    EXPECT_NE(r.err.find("Usage: sumwright-eval [--rad] [--rewrite] [EXPRESSION ...]"), std::string::npos);
+    EXPECT_NE(r.err.find("Usage: sumwright-eval [--rad] [--rewrite] [--explain] [EXPRESSION ...]"), std::string::npos);
     EXPECT_EQ(r.status, 2);
 }
 
 TEST_F(SumwrightEval, PrintsUsageAndVersion) {
     const Outcome help = Run({"--help"});
-    EXPECT_EQ(help.out.rfind("Usage: sumwright-eval [--rad] [--rewrite] [EXPRESSION ...]\n", 0), 0u);
+    EXPECT_EQ(help.out.rfind("Usage: sumwright-eval [--rad] [--rewrite] [--explain] [EXPRESSION ...]\n", 0), 0u);
     EXPECT_EQ(help.status, 0);
     const Outcome version = Run({"--version"});
     EXPECT_EQ(version.out, "sumwright-eval " SW_VERSION "\n");
@@ -232,9 +231,9 @@ TEST_F(SumwrightEval, SpeaksTheUsersLanguageButAnswersAsInAnyOther) {
         const char* unknownOption;
     };
     const Case cases[] = {
-        {"de_DE.UTF-8", "Aufruf: sumwright-eval [--rad] [--rewrite] [AUSDRUCK ...]\n", "unbekannte Option '--bad'"},
-        {"fr_FR.UTF-8", "Utilisation : sumwright-eval [--rad] [--rewrite] [EXPRESSION ...]\n", "option inconnue « --bad »"},
-        {"C", "Usage: sumwright-eval [--rad] [--rewrite] [EXPRESSION ...]\n", "unknown option '--bad'"},
+        {"de_DE.UTF-8", "Aufruf: sumwright-eval [--rad] [--rewrite] [--explain] [AUSDRUCK ...]\n", "unbekannte Option '--bad'"},
+        {"fr_FR.UTF-8", "Utilisation : sumwright-eval [--rad] [--rewrite] [--explain] [EXPRESSION ...]\n", "option inconnue « --bad »"},
+        {"C", "Usage: sumwright-eval [--rad] [--rewrite] [--explain] [EXPRESSION ...]\n", "unknown option '--bad'"},
         {"POSIX", "Usage: ", "unknown option '--bad'"},
         {"en_US.UTF-8", "Usage: ", "unknown option '--bad'"},
         {"C.UTF-8", "Usage: ", "unknown option '--bad'"},
@@ -265,6 +264,7 @@ TEST_F(SumwrightEval, HelpAndVersionOnAFullDeviceExitWithOne) {
         ASSERT_TRUE(process.waitForFinished(30000));
         EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(process.exitCode(), 1) << option;
+        EXPECT_EQ(process.readAllStandardError(), "sumwright-eval: cannot write standard output\n") << option;
     }
 }
 
@@ -280,6 +280,114 @@ TEST_F(SumwrightEval, ReportsAStandardInputThatCannotBeRead) {
     EXPECT_EQ(process.exitCode(), 1);
     EXPECT_EQ(process.readAllStandardOutput(), "");
     EXPECT_EQ(process.readAllStandardError(), "sumwright-eval: cannot read standard input\n");
+}
+
+// Lines of standard input beyond a single expression: each row is one input line and the
+// one output line it gives, read in order, so ans and assignments carry over.
+TEST_F(SumwrightEval, RunsTheLinesOfAScript) {
+    StoreVariables("x=10\n");
+    struct Row {
+        const char* input;
+        const char* output;
+    };
+    const Row rows[] = {
+        {"ans", "Error: wrong syntax"}, // no value yet
+        {"2+3", "5"},
+        {"ans*2", "10"},
+        {"1/0", "Error"},
+        {"ANS+1", "11"}, // an error keeps the value before it
+        {"", ""},
+        {"   \t ", ""},
+        {"# a comment: 1/0", ""},
+        {"2;3", "2; 3"},
+        {"1;1/0; 4 ;", "1; Error; 4"},
+        {";", ""},
+        {"x=3", "3"},
+        {"x^2;ans+x", "9; 12"},
+        {"X = 2*x", "6"},
+        {"e=1", "Error: sign or bracket placement"}, // e is the constant, no variable
+        {"x", "6"},
+        {"ans/3", "2"},
+        {"a=1/3", "0.333333333333333"},
+        {"a*3-1", "0"}, // the value is kept whole, not as the digits shown
+    };
+    QByteArray input;
+    std::string expected;
+    for (const Row& row : rows) {
+        input += QByteArray(row.input) + "\n";
+        expected += std::string(row.output) + "\n";
+    }
+    const Outcome r = Run({}, input);
+    EXPECT_EQ(r.out, expected);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.status, 1);
+    // Assignments last for the run only: the settings file keeps its value.
+    QFile stored(config_.filePath(QStringLiteral("QM_Sumwright.conf")));
+    ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
+    EXPECT_EQ(stored.readAll(), "[Variables]\nx=10\n");
+    EXPECT_EQ(Run({}, "2;3\n\n# none\n").status, 0);
+}
+
+TEST_F(SumwrightEval, ExplainsEachErrorOnStandardErrorWithExplain) {
+    const Outcome r = Run({"--explain"}, "1 + 2*(3\nsqr(-1);1/0\n2+3\nfoo(1)\na=1;a/0\n");
+    EXPECT_EQ(r.out, "Error: sign or bracket placement\nError; Error\n5\nError: wrong syntax\n1; Error\n");
+    EXPECT_EQ(r.err, "  1+2*(3\n"
+                     "      ^ this bracket is not closed\n"
+                     "  sqr(-1)\n"
+                     "  ^ outside the function's domain\n"
+                     "  1/0\n"
+                     "   ^ division by zero\n"
+                     "  foo(1)\n"
+                     "  ^ a name that is not known\n"
+                     "  A(0)/0\n" // the text as the engine held it, when it is not the typed one
+                     "      ^ division by zero\n");
+    EXPECT_EQ(Run({}, "1/0\n").err, ""); // only when asked
+    const Outcome tooLong = Run({"--explain"}, QByteArray(40000, '1') + "\n");
+    EXPECT_EQ(tooLong.out, "Error: expression over 32,767 characters\n");
+    EXPECT_EQ(tooLong.err, "  the text is longer than 32,767 characters\n");
+}
+
+TEST_F(SumwrightEval, TakesSingleDashOptionWordsAsUsageErrors) {
+    const char* const usageErrors[] = {"-h", "-v", "-r", "-e", "-l", "-rad", "-Rad", "-HELP", "-version",
+                                       "--Rad", "--HELP", "--radians"};
+    for (const char* word : usageErrors) {
+        const Outcome r = Run({word, "cos(pi)"});
+        EXPECT_EQ(r.status, 2) << word;
+        EXPECT_EQ(r.out, "") << word;
+        if (word[1] != '-') {
+            EXPECT_NE(r.err.find("write '--' before an expression that begins with '-'"), std::string::npos) << r.err;
+        }
+    }
+    // Expressions that begin with "-" stay expressions, and "--" makes any word one.
+    const Outcome r = Run({"-2+3", "-a", "-ab", "-x^2", "--", "-h", "-rad"});
+    EXPECT_EQ(r.out, "1\n0\nError: wrong syntax\n0\n0\nError: wrong syntax\n");
+    EXPECT_EQ(r.status, 1);
+}
+
+TEST_F(SumwrightEval, RewritesALineLongerThanTheEngineTakesWhole) {
+    // Beyond 32,767 characters the text is not evaluated, but --rewrite shows all of it,
+    // rewritten to its end.
+    std::string line, expected;
+    for (int i = 0; i < 20000; ++i) line += "1+";
+    expected = line;
+    line += "pi*[2]";
+    expected += "PI(0)*(2)";
+    const Outcome r = Run({"--rewrite"}, QByteArray::fromStdString(line) + "\n");
+    EXPECT_TRUE(r.out == expected + "\n") << "got " << r.out.size() << " bytes ending in " << r.out.substr(r.out.size() - std::min<std::size_t>(r.out.size(), 20));
+    EXPECT_EQ(r.status, 0);
+}
+
+TEST_F(SumwrightEval, ListsTheFunctionsAndTheConstants) {
+    const Outcome functions = Run({"--list", "functions"});
+    EXPECT_EQ(functions.status, 0);
+    EXPECT_NE(functions.out.find("Sqr()"), std::string::npos) << functions.out;
+    EXPECT_NE(functions.out.find("Square Root"), std::string::npos);
+    const Outcome constants = Run({"--list=constants"});
+    EXPECT_EQ(constants.status, 0);
+    EXPECT_NE(constants.out.find("Const(1)"), std::string::npos) << constants.out;
+    EXPECT_NE(constants.out.find("Const(41)"), std::string::npos);
+    EXPECT_EQ(Run({"--list", "names"}).status, 2);
+    EXPECT_EQ(Run({"--list"}).status, 2);
 }
 
 } // namespace

@@ -108,7 +108,7 @@ const std::vector<Line> kAwkwardLines = {
     {"\0"s, kSignOrBracket},
     {"ABS(\0)+1"s, kSignOrBracket},
     {"1\r+1", kSignOrBracket}, // only a CR at the line end belongs to the line end
-    {"2\t3", kSignOrBracket},
+    {"2\t3", "23"}, // a tab is a blank, as "2 3" is 23
     {"\x1b" "5", kSignOrBracket},
     {"5\x7f", kSignOrBracket},
     {"2\xff", kSignOrBracket},
@@ -138,7 +138,7 @@ TEST_F(CliInput, TakesAwkwardArgumentsOneLineEach) {
     const std::vector<std::string> arguments = {Repeated("1+", 50000), "\xff", "2\t3", "\x1b" "5",
                                                 "\xd7\x90\xd7\x91(2)", "3*4\xf0\x9f\x98\x80", "1+2"};
     const Outcome r = Run(arguments);
-    EXPECT_EQ(r.out, kTooLong + "\n" + kSignOrBracket + "\n" + kSignOrBracket + "\n" + kSignOrBracket + "\n" + kSyntax +
+    EXPECT_EQ(r.out, kTooLong + "\n" + kSignOrBracket + "\n23\n" + kSignOrBracket + "\n" + kSyntax +
                          "\n" + kSyntax + "\n3\n");
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(r.status, 1);

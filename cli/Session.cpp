@@ -1,0 +1,210 @@
+// SPDX-FileCopyrightText: 2026 Sumwright team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "cli/Session.h"
+
+#include "cli/Messages.h"
+#include "engine/Chars.h"
+#include "engine/Evaluator.h"
+#include "engine/Utf8.h"
+#include "variables/VariableStore.h"
+
+#include <charconv>
+#include <cstdio>
+#include <memory>
+
+namespace sw::cli {
+namespace {
+
+sw::CalculatorSetup Setup(const sw::NumberFormat& format) {
+    sw::CalculatorSetup setup;
+    setup.decimalSeparator = format.decimal;
+    return setup;
+}
+
+void Complain(std::string_view sentence) {
+    std::fprintf(stderr, "sumwright-eval: %.*s\n", static_cast<int>(sentence.size()), sentence.data());
+}
+
+// The variables an engine text applies: a letter that stands alone before "(", as the
+// rewriting marks each variable it finds ("A(0)"), never part of a longer name.
+std::uint32_t UsedVariables(std::u16string_view text) {
+    std::uint32_t used = 0;
+    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+        const bool alone = IsAsciiLetter(text[i]) && (i == 0 || !IsAsciiLetter(text[i - 1]));
+        const int index = VariableIndex(text[i]);
+        if (alone && index >= 0 && text[i + 1] == u'(') used |= std::uint32_t{1} << index;
+    }
+    return used;
+}
+
+// Whether the engine holds exactly the typed text: then positions in one are positions in
+// the other.
+bool EngineHoldsTyped(std::u16string_view typed, std::u16string_view engine) {
+    if (typed.size() != engine.size()) return false;
+    for (std::size_t i = 0; i < typed.size(); ++i) {
+        const char16_t c = typed[i] == u'.' ? u',' : AsciiUpper(typed[i]);
+        if (c != engine[i]) return false;
+    }
+    return true;
+}
+
+} // namespace
+
+Session::Session(const CommandLine& options)
+    : rewriteOnly_(options.rewrite),
+      // Only a shown value needs the locale, so the rewriting alone never reads it.
+      format_(rewriteOnly_ ? sw::NumberFormat{} : sw::UserNumberFormat()),
+      calculator_(Setup(format_)) {
+    if (rewriteOnly_) return; // the rewriting reads no variable values
+    calculator_.SetAngleUnit(options.radians ? sw::AngleUnit::Radians : sw::AngleUnit::Degrees);
+    LoadStoredVariables();
+}
+
+void Session::LoadStoredVariables() {
+    const std::unique_ptr<sw::SettingsStore> store = sw::OpenUserSettingsStore();
+    const sw::LoadReport report = sw::LoadVariables(calculator_.Variables(), *store, format_);
+    unreadable_ = report.unreadable;
+    if (report.storeProblem)
+        Complain(sw::ToUtf8(sw::StoreProblemText(report.storeProblem, [](const char* pattern) {
+            return std::string(Translated("Store", pattern));
+        })));
+    if (report.nonNumeric)
+        Complain(report.location + ": " +
+                 Translated("sumwright-eval", "Non-numeric input has been detected in one of the user-defined variables!"));
+}
+
+void Session::Start() {
+    line_.text = {};
+    line_.allValues = true;
+    if (!line_.explanations.empty()) line_.explanations.clear();
+}
+
+const LineAnswer& Session::RunExpression(std::u16string_view text) {
+    Start();
+    if (rewriteOnly_) {
+        joined_ = calculator_.Rewrite(text);
+        line_.text = joined_;
+    } else {
+        Show(text, text, 0);
+    }
+    return line_;
+}
+
+const LineAnswer& Session::RunLine(std::u16string_view line, bool truncated) {
+    if (truncated) return RunExpression(line);
+    Start();
+    if (line.empty() || line.front() == u'#') return line_; // as bc skips them
+    // One look at each character finds whether the line needs more than one Evaluate
+    // command and whether ANS may stand in it.
+    bool several = false;
+    mayHoldAnswer_ = false;
+    for (char16_t c : line) {
+        several |= c == u';';
+        mayHoldAnswer_ |= (c | 0x20) == u'a';
+    }
+    if (!several) {
+        RunPart(line);
+        return line_;
+    }
+    joined_.clear();
+    bool first = true;
+    for (std::size_t start = 0; start <= line.size();) {
+        const std::size_t end = std::min(line.find(u';', start), line.size());
+        const std::u16string_view part = line.substr(start, end - start);
+        start = end + 1;
+        if (part.empty()) continue;
+        if (!first) joined_ += u"; ";
+        first = false;
+        RunPart(part);
+        joined_ += line_.text;
+    }
+    line_.text = joined_;
+    return line_;
+}
+
+void Session::RunPart(std::u16string_view part) {
+    if (rewriteOnly_) {
+        rewritten_ = calculator_.Rewrite(part);
+        line_.text = rewritten_;
+        return;
+    }
+    char16_t target = 0;
+    if (part.size() >= 2 && part[1] == u'=' && VariableIndex(part[0]) >= 0) {
+        target = part[0];
+        part.remove_prefix(2);
+    }
+    Show(part, WithAnswer(part), target);
+}
+
+void Session::Show(std::u16string_view typed, std::u16string_view expression, char16_t assignTo) {
+    const sw::EvaluateResult result = calculator_.Evaluate(expression);
+    line_.text = result.text;
+    if (result.error != sw::EvalErrorCode::None) {
+        line_.allValues = false;
+        Explanation explanation{{}, result.detail.position, ErrorCauseText(result.detail.cause)};
+        if (result.detail.cause != ErrorCause::TooLong)
+            explanation.text = EngineHoldsTyped(typed, result.engineText) ? std::u16string(typed) : std::u16string(result.engineText);
+        line_.explanations.push_back(std::move(explanation));
+        return;
+    }
+    // A value computed from a variable whose stored text could not be read is no success,
+    // though it is shown; an assignment makes the variable readable again.
+    if (unreadable_ != 0 && (UsedVariables(result.engineText) & unreadable_) != 0) line_.allValues = false;
+    if (assignTo != 0) {
+        calculator_.Variables().Set(assignTo, result.value);
+        unreadable_ &= ~(std::uint32_t{1} << VariableIndex(assignTo));
+    }
+    hasAnswer_ = true;
+    answer_ = result.value;
+}
+
+// Every name ANS in text (in any letter case, no letter next to it) as the last value, in
+// brackets and with all its digits, so that it is used exactly.
+std::u16string_view Session::WithAnswer(std::u16string_view text) {
+    if (!hasAnswer_ || !mayHoldAnswer_) return text;
+    std::u16string& out = withAnswer_;
+    out.clear();
+    char digits[400];
+    const std::to_chars_result written = std::to_chars(digits, digits + sizeof digits, answer_, std::chars_format::fixed);
+    for (std::size_t i = 0; i < text.size();) {
+        const bool starts = i + 3 <= text.size() && AsciiUpper(text[i]) == u'A' && AsciiUpper(text[i + 1]) == u'N' &&
+                            AsciiUpper(text[i + 2]) == u'S' && (i == 0 || !IsAsciiLetter(text[i - 1])) &&
+                            (i + 3 == text.size() || !IsAsciiLetter(text[i + 3]));
+        if (!starts) {
+            out += text[i++];
+            continue;
+        }
+        out += u'(';
+        for (const char* c = digits; c != written.ptr; ++c) out += static_cast<char16_t>(*c);
+        out += u')';
+        i += 3;
+    }
+    return out;
+}
+
+std::string ExplanationLines(const Explanation& explanation) {
+    std::string lines;
+    if (!explanation.text.empty()) lines = "  " + Utf8(explanation.text) + "\n";
+    lines += "  ";
+    if (!explanation.text.empty()) {
+        // One column a character; a character outside the BMP is two units and one column.
+        for (std::size_t i = 0; i < explanation.position && i < explanation.text.size(); ++i)
+            if ((explanation.text[i] & 0xFC00) != 0xDC00) lines += ' ';
+        lines += "^ ";
+    }
+    lines.append(explanation.cause).push_back('\n');
+    return lines;
+}
+
+std::string Utf8(std::u16string_view text) { return sw::ToUtf8(text); }
+
+void WriteUtf8(std::FILE* to, std::u16string_view text) {
+    static std::string bytes; // kept from line to line, so that a line allocates nothing
+    bytes.clear();
+    sw::AppendUtf8(text, bytes);
+    std::fwrite(bytes.data(), 1, bytes.size(), to);
+}
+
+} // namespace sw::cli
