@@ -5,7 +5,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Builds Sumwright and runs every test twice (optimised, and with address/undefined
-# sanitizers), with a bounded libFuzzer run in between.
+# sanitizers), with a bounded libFuzzer run in between. Run as root, it runs the
+# optimised tests a second time as the user nobody.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/deps.sh
@@ -14,15 +15,53 @@ cd "$(dirname "$0")/.."
 sw_install_deps clang libclang-rt-14-dev reuse lintian devscripts groff-base
 jobs=$(nproc)
 
-run_suite() {
-    local dir=$1; shift
-    cmake -S . -B "$dir" -DSW_BUILD_TESTS=ON -DSW_WERROR=ON -DCMAKE_BUILD_TYPE="$@" >/dev/null
+build_tree() {
+    local dir=$1 type=$2; shift 2
+    cmake -S . -B "$dir" -DSW_BUILD_TESTS=ON -DSW_WERROR=ON -DCMAKE_BUILD_TYPE="$type" "$@" >/dev/null
     cmake --build "$dir" -j"$jobs"
-    (cd "$dir" && ctest --output-on-failure --no-tests=error -j"$jobs")
+}
+run_tests() {
+    local dir=$1; shift
+    ctest --test-dir "$dir" --output-on-failure --no-tests=error -j"$jobs" "$@"
+}
+
+# The optimised tests once more as the ordinary user nobody, as a build daemon or a
+# developer runs them: with a home and XDG folders of its own, on the build tree handed to
+# nobody for the run and given back to its owner afterwards.
+as_nobody=(setpriv --reuid=nobody --regid=nogroup --clear-groups --reset-env)
+run_tests_as_nobody() {
+    local dir=$1 owner home
+    if ! "${as_nobody[@]}" test -r CMakeLists.txt -a -x scripts; then
+        # The package builds copy the tree and hand the copy to nobody themselves.
+        echo "NOT RUN: the user nobody cannot read the source tree at $(pwd -P); only the package builds run"
+        run_tests "$dir" -L package_build
+        return 0
+    fi
+    owner=$(stat -c %u:%g "$dir")
+    home=$(mktemp -d "${TMPDIR:-/tmp}/sumwright-nobody.XXXXXX")
+    mkdir -m 700 "$home/runtime"
+    chown -R nobody:nogroup "$home"
+    chown -R -h nobody:nogroup "$dir"
+    trap "chown -R -h $owner $(printf %q "$dir"); rm -rf $(printf %q "$home")" EXIT
+    "${as_nobody[@]}" env HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_CACHE_HOME="$home/.cache" \
+        XDG_DATA_HOME="$home/.local/share" XDG_STATE_HOME="$home/.local/state" XDG_RUNTIME_DIR="$home/runtime" \
+        ctest --test-dir "$dir" --output-on-failure --no-tests=error -j"$jobs"
+    chown -R -h "$owner" "$dir"
+    rm -rf "$home"
+    trap - EXIT
 }
 
 echo "== optimised build"
-run_suite build/release Release -DSW_BUILD_BENCH=ON
+build_tree build/release Release -DSW_BUILD_BENCH=ON
+if [ "$(id -u)" -eq 0 ]; then
+    # The tests that build Debian packages wait for the run as nobody, so that each
+    # runs once, and unprivileged.
+    run_tests build/release -LE package_build
+    echo "== optimised tests as the ordinary user nobody"
+    run_tests_as_nobody build/release
+else
+    run_tests build/release
+fi
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
@@ -47,4 +86,5 @@ for t in "${fuzz_targets[@]}"; do
 done
 
 echo "== sanitizer build (address, undefined)"
-run_suite build/sanitize RelWithDebInfo -DSW_SANITIZE=ON -DSW_BUILD_BENCH=OFF
+build_tree build/sanitize RelWithDebInfo -DSW_SANITIZE=ON -DSW_BUILD_BENCH=OFF
+run_tests build/sanitize
