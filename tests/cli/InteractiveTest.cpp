@@ -14,7 +14,14 @@
 #include <string>
 #include <vector>
 
+#include <csignal>
+#include <cstring>
+
+#include <fcntl.h>
 #include <pty.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <termios.h>
 
 namespace {
 
@@ -44,14 +51,39 @@ protected:
         if (std::none_of(env.begin(), env.end(), [](const std::string& e) { return e.starts_with("TERM="); }))
             env.push_back("TERM=vt100"); // line editing, and no escape sequences around the prompt
         arguments.insert(arguments.begin(), SUMWRIGHT_EVAL);
-        winsize size{.ws_row = 24, .ws_col = 80, .ws_xpixel = 0, .ws_ypixel = 0};
+        winsize size{.ws_row = 24, .ws_col = columns_, .ws_xpixel = 0, .ws_ypixel = 0};
         pid_ = ::forkpty(&master_, nullptr, nullptr, &size);
         ASSERT_GE(pid_, 0);
         if (pid_ == 0) {
+            const rlimit noCore{0, 0}; // SIGQUIT leaves no core file behind
+            ::setrlimit(RLIMIT_CORE, &noCore);
+            if (stdoutFd_ >= 0) ::dup2(stdoutFd_, STDOUT_FILENO);
             ::execve(SUMWRIGHT_EVAL, sw::test::Pointers(arguments).data(), sw::test::Pointers(env).data());
             ::_exit(127);
         }
-        Expect("> ");
+        if (stdoutFd_ >= 0) return; // no prompt to wait for
+        // What the program says before its first prompt (a warning on standard error).
+        ASSERT_TRUE(sw::test::ReadUntil(master_, "> ", seen_)) << "no prompt; the terminal shows:\n" << seen_;
+        beforePrompt_ = seen_.substr(0, seen_.find("> "));
+        seen_.erase(0, seen_.find("> ") + 2);
+    }
+    // Ends the session and makes the fixture ready for another Start.
+    void Restart() {
+        if (master_ >= 0) ::close(master_);
+        master_ = -1;
+        seen_.clear();
+        beforePrompt_.clear();
+    }
+    // The status of a child that should end by a signal.
+    int WaitForSignal() {
+        for (int i = 0; i < 3000; ++i) {
+            int status = 0;
+            if (::waitpid(pid_, &status, WNOHANG) == pid_) return status;
+            ::usleep(10000);
+        }
+        ADD_FAILURE() << "sumwright-eval did not end";
+        ::kill(pid_, SIGKILL);
+        return -1;
     }
 
     // Keys typed while an answer is being written may reach the terminal between two
@@ -78,6 +110,9 @@ protected:
     int master_ = -1;
     pid_t pid_ = -1;
     std::string seen_;
+    std::string beforePrompt_;
+    unsigned short columns_ = 80;
+    int stdoutFd_ = -1; // standard output elsewhere than the terminal
 };
 
 // A session as a user has it: answers at a prompt, errors that are only answers, the angle
@@ -195,6 +230,265 @@ TEST_F(Terminal, KeepsTheHistoryUnderHomeWithoutXdgStateHome) {
     Type("\x04");
     EXPECT_EQ(End().status, 0);
     EXPECT_EQ(Lines(folder_.Path() / ".local" / "state" / "sumwright" / "history"), std::vector<std::string>{"1+1"});
+}
+
+// The terminal's modes while Readline edits, and after each ending signal: given back, with
+// bracketed paste ended, and the program ended by that very signal.
+TEST_F(Terminal, GivesTheTerminalBackWhenEndedBySignal) {
+    for (const int signal : {SIGTERM, SIGHUP, SIGQUIT}) {
+        SCOPED_TRACE(::strsignal(signal));
+        std::ofstream(folder_.Path() / "inputrc") << "set enable-bracketed-paste on\n";
+        termios before{};
+        Start({"XDG_STATE_HOME=", "TERM=xterm"});
+        Type("1+");
+        Expect("1+");
+        termios editing{};
+        ASSERT_EQ(::tcgetattr(master_, &editing), 0);
+        EXPECT_EQ(editing.c_lflag & (ICANON | ECHO), 0u);
+        ASSERT_EQ(::kill(pid_, signal), 0);
+        const int status = WaitForSignal();
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << status;
+        Expect("\x1b[?2004l");
+        ASSERT_EQ(::tcgetattr(master_, &before), 0);
+        EXPECT_NE(before.c_lflag & ICANON, 0u);
+        EXPECT_NE(before.c_lflag & ECHO, 0u);
+        EXPECT_NE(before.c_iflag & ICRNL, 0u);
+        Restart();
+    }
+}
+
+TEST_F(Terminal, CtrlCBreaksOffAPasteThatNeverEnds) {
+    std::ofstream(folder_.Path() / "inputrc") << "set enable-bracketed-paste on\n";
+    Start({"XDG_STATE_HOME=", "TERM=xterm"});
+    Type("\x1b[200~1+1\r"); // a paste start with no end
+    Type("\x03");
+    Expect("^C");
+    Expect("deg> ");
+    Type("2+2\r");
+    Expect("4\r\n");
+    Expect("deg> ");
+    Type("\x04");
+    EXPECT_EQ(End().status, 0);
+}
+
+// Readline's redisplay is not safe on a dumb terminal with a wide screen and a long line
+// (the address sanitizer sees it): such terminals, and unknown ones, get plain lines.
+TEST_F(Terminal, ReadsPlainLinesOnADumbOrUnknownTerminal) {
+    std::string line = "1";
+    for (int i = 1; i < 1000; ++i) line += "+1";
+    for (const char* term : {"TERM=dumb", "TERM=no-such-terminal", "TERM="}) {
+        SCOPED_TRACE(term);
+        columns_ = 250;
+        Start({"XDG_STATE_HOME=", term});
+        Type(line + "\r");
+        Expect("1000\r\n");
+        Expect("deg> ");
+        Type("3\t*2\r"); // a tab is a blank
+        Expect("6\r\n");
+        Type("\x03"); // Ctrl+C: a new prompt
+        Expect("deg> ");
+        Type("\x04");
+        EXPECT_EQ(End().status, 0);
+        Restart();
+    }
+}
+
+TEST_F(Terminal, ATerminalForInputAndAPipeForOutputStartNoSession) {
+    int out[2];
+    ASSERT_EQ(::pipe(out), 0);
+    stdoutFd_ = out[1];
+    Start();
+    ::close(out[1]);
+    Type("2+3\r1/0\r");
+    Type("\x04");
+    const std::string answers = sw::test::ReadAll(out[0]);
+    ::close(out[0]);
+    EXPECT_EQ(answers, "5\nError\n");
+    EXPECT_EQ(End().status, 1);
+}
+
+TEST_F(Terminal, RunsTheLinesOfASessionAndItsWords) {
+    Start();
+    Ask("2+3", "5");
+    Ask("ans*2", "10");
+    Ask("x=4; x^2", "4; 16");
+    Ask("# a note", "");
+    Type(":vars\r");
+    Expect("x = 4");
+    Expect("deg> ");
+    Type(":functions sq\r");
+    Expect("Sqr()");
+    Expect("Square Root");
+    Expect("deg> ");
+    Type(":constants\r");
+    Expect("Const(41)");
+    Expect("deg> ");
+    Type("help\r");
+    Expect(":quit");
+    Expect("deg> ");
+    Type("2*(\t\t"); // Tab twice after "(": every name
+    Expect("(y or n)");
+    Type("y");
+    Expect("weekday");
+    Expect("deg> 2*(");
+    Type("\x15" "exit\r"); // Ctrl+U clears the line
+    EXPECT_EQ(End().status, 0);
+    // The assignment lasted for the session only.
+    EXPECT_FALSE(fs::exists(folder_.Path() / "QM_Sumwright.conf"));
+}
+
+TEST_F(Terminal, CompletesInTheCaseTypedWithNothingAfterTheName) {
+    Start();
+    Type("hcose\t(90)\r");
+    Expect("hcosec(90)\r\n");
+    Expect("deg> ");
+    Type("HCOSE\t(0)\r");
+    Expect("HCOSEC(0)\r\n");
+    Expect("deg> ");
+    Type("\x04");
+    EXPECT_EQ(End().status, 0);
+    EXPECT_EQ(Lines(folder_.Path() / "state" / "sumwright" / "history"),
+              (std::vector<std::string>{"hcosec(90)", "HCOSEC(0)"}));
+}
+
+TEST_F(Terminal, ListsTheVariablesWithinEightyColumns) {
+    std::ofstream(folder_.Path() / "QM_Sumwright.conf") << "[Variables]\na=-1.23456789012345E-300\nz=2\n";
+    Start();
+    Type(":vars\r");
+    Expect(":vars\r\n");
+    ASSERT_TRUE(sw::test::ReadUntil(master_, "deg> ", seen_));
+    const std::string listing = seen_.substr(0, seen_.find("deg> "));
+    std::string letters;
+    for (std::size_t start = 0, end; (end = listing.find("\r\n", start)) != std::string::npos; start = end + 2) {
+        const std::string row = listing.substr(start, end - start);
+        EXPECT_LE(row.size(), 80u) << row;
+        for (std::size_t at = row.find(" = "); at != std::string::npos; at = row.find(" = ", at + 1)) letters += row[at - 1];
+    }
+    std::sort(letters.begin(), letters.end());
+    EXPECT_EQ(letters, "abcdfghijklmnopqrstuvwxyz");
+    EXPECT_NE(listing.find("a = -1.23456789012345E-300"), std::string::npos) << listing;
+    Type("\x04");
+    EXPECT_EQ(End().status, 0);
+}
+
+// Where the history goes for each XDG_STATE_HOME: only an absolute folder counts.
+TEST_F(Terminal, KeepsTheHistoryWhereXdgStateHomeSays) {
+    struct Case {
+        std::string setting;
+        fs::path history; // under the scratch folder
+    };
+    const Case cases[] = {
+        {"XDG_STATE_HOME=" + (folder_.Path() / "xdg").string(), "xdg/sumwright/history"},
+        {"XDG_STATE_HOME=relative/state", ".local/state/sumwright/history"},
+        {"XDG_STATE_HOME=", ".local/state/sumwright/history"},
+        {"SUMWRIGHT_HISTORY=" + (folder_.Path() / "mine").string(), "mine"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.setting);
+        fs::remove_all(folder_.Path() / "xdg");
+        fs::remove_all(folder_.Path() / ".local");
+        fs::remove(folder_.Path() / "mine");
+        Start({"TERM=vt100", c.setting}); // the setting as it stands, not the fixture's folder
+        Ask("1+1", "2");
+        Type("\x04");
+        EXPECT_EQ(End().status, 0);
+        EXPECT_EQ(Lines(folder_.Path() / c.history), std::vector<std::string>{"1+1"});
+        EXPECT_FALSE(fs::exists(folder_.Path() / "relative"));
+        Restart();
+    }
+}
+
+// A link, a FIFO or a folder others may write at the history's place: the session says so
+// once and goes on without history, and the other file stays as it was.
+TEST_F(Terminal, NeverUsesAHistoryThatIsNotAPlainFileOfTheUsersOwn) {
+    const fs::path folder = folder_.Path() / "state" / "sumwright";
+    const fs::path history = folder / "history";
+    const fs::path other = folder_.Path() / "records";
+    std::string records;
+    for (int i = 1; i <= 2000; ++i) records += "record " + std::to_string(i) + "\n";
+    enum class Kind { Link, Fifo, OpenFolder, TurnedOff, TurnedOffEmpty };
+    for (const Kind kind : {Kind::Link, Kind::Fifo, Kind::OpenFolder, Kind::TurnedOff, Kind::TurnedOffEmpty}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        fs::remove_all(folder_.Path() / "state");
+        fs::create_directories(folder);
+        fs::permissions(folder, fs::perms::owner_all);
+        std::ofstream(other) << records;
+        fs::permissions(other, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
+        std::vector<std::string> env = {"XDG_STATE_HOME="};
+        if (kind == Kind::Link) fs::create_symlink(other, history);
+        if (kind == Kind::Fifo) {
+            ASSERT_EQ(::mkfifo(history.c_str(), 0600), 0);
+        }
+        if (kind == Kind::OpenFolder) fs::permissions(folder, fs::perms::all);
+        if (kind == Kind::TurnedOff) env.push_back("SUMWRIGHT_HISTORY=/dev/null");
+        if (kind == Kind::TurnedOffEmpty) env.push_back("SUMWRIGHT_HISTORY=");
+        Start(env);
+        const bool turnedOff = kind == Kind::TurnedOff || kind == Kind::TurnedOffEmpty;
+        EXPECT_EQ(beforePrompt_.find("is not used") != std::string::npos, !turnedOff) << beforePrompt_;
+        Ask("6*7", "42");
+        Ask("1+1", "2");
+        Type("\x04");
+        EXPECT_EQ(End().status, 0);
+        std::ifstream in(other);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), records);
+        EXPECT_EQ(fs::status(other).permissions() & fs::perms::all,
+                  fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
+        if (kind == Kind::OpenFolder || turnedOff) {
+            EXPECT_FALSE(fs::exists(history));
+        }
+        Restart();
+    }
+}
+
+// Two sessions writing at once, over an old history that must be cut: every new line
+// stays, in each session's order, and exactly the newest of the old ones.
+TEST_F(Terminal, TwoSessionsAtOnceLoseNoHistoryLine) {
+    const fs::path history = folder_.Path() / "state" / "sumwright" / "history";
+    fs::create_directories(history.parent_path());
+    fs::permissions(history.parent_path(), fs::perms::owner_all);
+    {
+        std::ofstream old(history);
+        for (int i = 1; i <= 900; ++i) old << i << "+0\n";
+    }
+    std::ofstream(folder_.Path() / "inputrc") << "set enable-bracketed-paste on\n";
+    constexpr int kLines = 300;
+    const auto paste = [](int base) {
+        std::string keys = "\x1b[200~";
+        for (int i = 1; i <= kLines; ++i) keys += std::to_string(base + i) + "\r";
+        return keys + "\x1b[201~\r";
+    };
+    Start({"XDG_STATE_HOME=", "TERM=xterm"});
+    const int firstMaster = master_;
+    const pid_t firstPid = pid_;
+    std::string firstSeen;
+    master_ = -1;
+    Start({"XDG_STATE_HOME=", "TERM=xterm"});
+    ASSERT_EQ(::write(firstMaster, paste(10000).data(), paste(10000).size()), static_cast<ssize_t>(paste(10000).size()));
+    Type(paste(20000));
+    EXPECT_TRUE(sw::test::ReadUntil(firstMaster, std::to_string(10000 + kLines) + "\r\n", firstSeen));
+    Expect(std::to_string(20000 + kLines) + "\r\n");
+    ASSERT_EQ(::write(firstMaster, "\x04", 1), 1);
+    Type("\x04");
+    EXPECT_TRUE(sw::test::WaitForChild(firstPid).exited);
+    EXPECT_EQ(End().status, 0);
+    ::close(firstMaster);
+
+    const std::vector<std::string> kept = Lines(history);
+    ASSERT_EQ(kept.size(), 1000u);
+    std::vector<std::string> old, first, second;
+    for (const std::string& line : kept) {
+        const int n = std::stoi(line);
+        (n > 20000 ? second : n > 10000 ? first : old).push_back(line);
+    }
+    ASSERT_EQ(old.size(), 400u);
+    EXPECT_EQ(old.front(), "501+0");
+    EXPECT_EQ(old.back(), "900+0");
+    ASSERT_EQ(first.size(), static_cast<std::size_t>(kLines));
+    ASSERT_EQ(second.size(), static_cast<std::size_t>(kLines));
+    for (int i = 0; i < kLines; ++i) {
+        EXPECT_EQ(first[static_cast<std::size_t>(i)], std::to_string(10001 + i));
+        EXPECT_EQ(second[static_cast<std::size_t>(i)], std::to_string(20001 + i));
+    }
 }
 
 } // namespace
