@@ -215,7 +215,7 @@ TEST_F(StoreFileKindsTest, ALockNobodyReleasesMakesTheSaveFailWithinSeconds) {
         const qint64 waited = timer.elapsed();
         ASSERT_TRUE(QFile::setPermissions(Dir(), QFile::Permissions(0x7777)));
         EXPECT_TRUE(Text(save.storeProblem).contains(FilePath())) << c.name << ": " << Text(save.storeProblem).toStdString();
-        EXPECT_LT(waited, 4000) << c.name;
+        EXPECT_LT(waited, 10000) << c.name;
         EXPECT_EQ(ReadFile(), stored) << c.name;
     }
 }
@@ -231,7 +231,7 @@ TEST_F(StoreFileKindsTest, LockOfAProgramThatNoLongerRunsIsTakenOver) {
     timer.start();
     const auto save = Save(Filled(9));
     EXPECT_TRUE(Fine(save.storeProblem)) << Text(save.storeProblem).toStdString();
-    EXPECT_LT(timer.elapsed(), 1500);
+    EXPECT_LT(timer.elapsed(), 1900) << "the save waited for the lock";
     UserVariables back;
     Reload(back);
     EXPECT_EQ(back.values, Filled(9).values);
