@@ -55,12 +55,14 @@ char** Complete(const char* word, int, int) {
     return rl_completion_matches(word, NextCompletion);
 }
 
-// A key read while Readline reads on by itself (the rest of a bracketed paste, a quoted
-// character): Ctrl+C or an ending signal breaks such a read off, as the end of input
-// would, so the session never waits deaf for a paste end that is not coming.
+// A key for Readline. The session calls Readline only when a key is there, so a read that
+// has to wait is one Readline makes on by itself (the rest of a bracketed paste, of a key
+// sequence): Ctrl+C or an ending signal, which also drops what the terminal had queued,
+// breaks such a wait off, so the session never waits deaf for keys that are not coming.
+// A paste ends as at the end of input; anything else gets Ctrl+G, Readline's abort.
 int ReadKey(FILE*) {
     for (;;) {
-        if (RL_ISSTATE(RL_STATE_MOREINPUT) && sigs->AnyPending()) return EOF;
+        if (sigs->AnyPending()) return RL_ISSTATE(RL_STATE_MOREINPUT) ? EOF : 0x07;
         const TerminalSignals::Wait wait = sigs->WaitForInput(STDIN_FILENO);
         if (wait == TerminalSignals::Wait::Failed) return EOF;
         if (wait == TerminalSignals::Wait::Signal) continue;

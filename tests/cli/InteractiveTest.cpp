@@ -260,6 +260,12 @@ TEST_F(Terminal, GivesTheTerminalBackWhenEndedBySignal) {
 TEST_F(Terminal, CtrlCBreaksOffAPasteThatNeverEnds) {
     std::ofstream(folder_.Path() / "inputrc") << "set enable-bracketed-paste on\n";
     Start({"XDG_STATE_HOME=", "TERM=xterm"});
+    // The terminal keeps what was typed when Ctrl+C comes, so that the paste start surely
+    // reaches the program before its interrupt does.
+    termios modes{};
+    ASSERT_EQ(::tcgetattr(master_, &modes), 0);
+    modes.c_lflag |= NOFLSH;
+    ASSERT_EQ(::tcsetattr(master_, TCSANOW, &modes), 0);
     Type("\x1b[200~1+1\r"); // a paste start with no end
     Type("\x03");
     Expect("^C");
