@@ -57,20 +57,28 @@ char** Complete(const char* word, int, int) {
 
 // A key for Readline. The session calls Readline only when a key is there, so a read that
 // has to wait is one Readline makes on by itself (the rest of a bracketed paste, of a key
-// sequence): Ctrl+C or an ending signal, which also drops what the terminal had queued,
-// breaks such a wait off, so the session never waits deaf for keys that are not coming.
-// A paste ends as at the end of input; anything else gets Ctrl+G, Readline's abort.
+// sequence): Ctrl+C or an ending signal breaks such a wait off, so the session never waits
+// deaf for keys that are not coming. A paste is given its end sequence (Readline's paste
+// reader ends soundly only there), anything else Ctrl+G, Readline's abort.
 int ReadKey(FILE*) {
+    static const char* injected = nullptr; // the rest of an end sequence being given
     for (;;) {
-        if (sigs->AnyPending()) return RL_ISSTATE(RL_STATE_MOREINPUT) ? EOF : 0x07;
+        if (injected && *injected) return static_cast<unsigned char>(*injected++);
+        injected = nullptr;
+        if (sigs->AnyPending()) {
+            if (!RL_ISSTATE(RL_STATE_MOREINPUT)) return 0x07;
+            injected = "\x1b[201~";
+            continue;
+        }
         const TerminalSignals::Wait wait = sigs->WaitForInput(STDIN_FILENO);
-        if (wait == TerminalSignals::Wait::Failed) return EOF;
         if (wait == TerminalSignals::Wait::Signal) continue;
         unsigned char c = 0;
-        const ssize_t n = ::read(STDIN_FILENO, &c, 1);
+        const ssize_t n = wait == TerminalSignals::Wait::Ready ? ::read(STDIN_FILENO, &c, 1) : -1;
         if (n == 1) return c;
         if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
-        return EOF;
+        // The end of input: a paste is ended first, as for a signal.
+        if (!RL_ISSTATE(RL_STATE_MOREINPUT)) return EOF;
+        injected = "\x1b[201~";
     }
 }
 
