@@ -81,7 +81,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::u16string decoded;
     sw::AppendFromUtf8(bytes.toStdString(), decoded);
     const bool utf8 = sw::ToUtf8(decoded) == bytes.toStdString();
-    if (!bytes.contains('@') && utf8) {
+    // Whether QSettings can be held to the store's reading, here and after the real save.
+    bool comparable = !bytes.contains('@') && utf8;
+    if (comparable) {
         const QString copy = FreshCopy(home.path(), bytes);
         QSettings settings(copy, QSettings::IniFormat);
         settings.allKeys(); // reads the whole file, which sets its status
@@ -96,6 +98,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 const auto ours = ini.Value(u"Variables", key);
                 const auto theirs = ReadWithQSettings(settings, QStringLiteral("Variables/") + QChar(letter));
                 if (ours.has_value() != theirs.has_value()) __builtin_trap();
+                // An "@" that an escape makes (\x40, \100) is one of QSettings' value forms
+                // to it, as a written "@" is.
+                if (ours && ours->find(u'@') != std::u16string::npos) {
+                    comparable = false;
+                    continue;
+                }
                 if (ours && sw::ToQString(*ours) != *theirs) __builtin_trap();
             }
         }
@@ -134,6 +142,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (reload.storeProblem || reload.nonNumeric || back.values != expected.values) __builtin_trap();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) __builtin_trap();
+    if (!comparable) return 0;
     const QString copy = FreshCopy(home.path(), file.readAll());
     QSettings settings(copy, QSettings::IniFormat);
     for (std::size_t i = 0; i < sw::VariableLetters.size(); ++i) {
