@@ -23,9 +23,12 @@ int HexDigit(char16_t c) {
 }
 int OctalDigit(char c) { return c >= '0' && c <= '7' ? c - '0' : -1; }
 
+// Section names and keys lose the white space QSettings trims from them, form feed and
+// vertical tab included.
+bool IsTrimmedSpace(char c) { return IsSpace(c) || c == '\v' || c == '\f'; }
 std::string_view Trimmed(std::string_view text) {
-    while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsSpace(text.back())) text.remove_suffix(1);
+    while (!text.empty() && IsTrimmedSpace(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsTrimmedSpace(text.back())) text.remove_suffix(1);
     return text;
 }
 

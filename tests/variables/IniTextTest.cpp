@@ -100,6 +100,7 @@ const QByteArray kFiles[] = {
     "[Variables]\n% 61=1\n%6 2=2\n",
     "[Variables]\na=\xef\xbb\xbf" "1\nb=\\t\xef\xbb\xbf" "2\xef\xbb\xbf\n",
     "[Variables]\n\xef\xbb\xbf" "a=1\n",
+    "[\f\fVariables\v]\n\fa\v=1\nb=\f2\v\n",
 };
 
 TEST(IniText, ReadsEachValueAsQSettingsReadsIt) {
