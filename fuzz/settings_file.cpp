@@ -35,6 +35,12 @@ std::optional<QString> ReadWithQSettings(QSettings& settings, const QString& key
     return v.typeId() == QMetaType::QStringList ? v.toStringList().join(u',') : v.toString();
 }
 
+// Reads every section of the file, which also sets its status. QSettings otherwise parses
+// sections only as keys are looked up, and a foreign section whose name ends in a backslash
+// ("[Variables\]") then hides the [Variables] section from a direct lookup, though both are
+// in the file and allKeys() lists them.
+void ReadWhole(QSettings& settings) { (void)settings.allKeys(); }
+
 void WriteFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) __builtin_trap();
@@ -86,7 +92,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (comparable) {
         const QString copy = FreshCopy(home.path(), bytes);
         QSettings settings(copy, QSettings::IniFormat);
-        settings.allKeys(); // reads the whole file, which sets its status
+        ReadWhole(settings);
         // What QSettings calls damaged the store does too. The store is stricter about a
         // quote left open, which QSettings lets run to the end of the file; a damaged file's
         // values are reported as such, so only undamaged ones must read alike.
@@ -145,6 +151,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!comparable) return 0;
     const QString copy = FreshCopy(home.path(), file.readAll());
     QSettings settings(copy, QSettings::IniFormat);
+    ReadWhole(settings);
     for (std::size_t i = 0; i < sw::VariableLetters.size(); ++i) {
         const auto text = ReadWithQSettings(settings, QStringLiteral("Variables/") + QChar(sw::VariableLetters[i]));
         if (!text || *text != sw::ToQString(sw::NumberToText(expected.values[i], u"."))) __builtin_trap();
