@@ -65,17 +65,28 @@ fi
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-# A bounded fuzzing run of each target (clang, address and undefined sanitizers); new
-# inputs collect in the build folder, the committed seeds stay as they are.
+# A bounded fuzzing run of each target (clang, address and undefined sanitizers): a fixed
+# seed and a fixed number of inputs, so that a run gives the same verdict on every machine
+# and again on the same commit; new inputs collect in the build folder, the committed seeds
+# stay as they are. SW_FUZZ_SECONDS=N explores instead: N seconds a target, a new seed each
+# time, for finding new faults rather than checking a commit.
 echo "== fuzzing"
 cmake -S . -B build/fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DSW_FUZZ=ON -DSW_SANITIZE=ON -DSW_WERROR=ON -DSW_BUILD_TESTS=OFF -DSW_BUILD_BENCH=OFF >/dev/null
-fuzz_targets=(evaluate_command value_text settings_file)
-cmake --build build/fuzz -j"$jobs" --target "${fuzz_targets[@]/#/fuzz_}"
-for t in "${fuzz_targets[@]}"; do
+# target:inputs, about 20 seconds each on one core
+fuzz_targets=(evaluate_command:400000 value_text:800000 settings_file:2500)
+fuzz_names=("${fuzz_targets[@]/%:*/}")
+cmake --build build/fuzz -j"$jobs" --target "${fuzz_names[@]/#/fuzz_}"
+for entry in "${fuzz_targets[@]}"; do
+    t=${entry%%:*}
+    if [ -n "${SW_FUZZ_SECONDS:-}" ]; then
+        bound=(-max_total_time="$SW_FUZZ_SECONDS")
+    else
+        bound=(-seed=1 -runs="${entry#*:}" -max_total_time=600)
+    fi
     mkdir -p "build/fuzz/found/$t"
     log="build/fuzz/fuzz_$t.log"
-    if "build/fuzz/fuzz/fuzz_$t" -max_total_time=20 -timeout=10 -rss_limit_mb=4096 \
+    if "build/fuzz/fuzz/fuzz_$t" "${bound[@]}" -timeout=10 -rss_limit_mb=4096 \
         -artifact_prefix="build/fuzz/found/$t-" "build/fuzz/found/$t" "fuzz/corpus/$t" >"$log" 2>&1; then
         echo "fuzz_$t: $(grep '^Done' "$log")"
     else
