@@ -10,15 +10,9 @@
 # runs the programs it holds.
 set -u
 cpack=$1 build=$2 version=$3 licenses=$4 hardened=$5
-for tool in dpkg-deb:dpkg-dev dpkg-shlibdeps:dpkg-dev dpkg-parsechangelog:dpkg-dev lintian:lintian readelf:binutils; do
-  if ! command -v "${tool%%:*}" >/dev/null 2>&1; then
-    echo "SKIP: ${tool%%:*} is not installed (Debian: ${tool#*:})"; exit 77
-  fi
-done
-tmp=$(mktemp -d "${TMPDIR:-/tmp}/sw-deb.XXXXXX") || exit 1
-trap 'rm -rf "$tmp"' EXIT
-status=0
-fail() { echo "FAIL: $*"; status=1; }
+. "$(dirname "$0")/common.sh"
+need dpkg-deb:dpkg-dev dpkg-shlibdeps:dpkg-dev dpkg-parsechangelog:dpkg-dev lintian:lintian readelf:binutils
+temp_dir deb
 
 if ! "$cpack" --config "$build/CPackConfig.cmake" -G DEB -B "$tmp/out" >"$tmp/cpack.log" 2>&1; then
   cat "$tmp/cpack.log"; echo "FAIL: cpack"; exit 1

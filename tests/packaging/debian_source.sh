@@ -12,15 +12,9 @@
 # Then lintian must find no error or warning in the packages, and the program must run.
 set -u
 root=$1 build=$2 version=$3 jobs=$4
-for tool in dpkg-buildpackage:dpkg-dev dpkg-checkbuilddeps:dpkg-dev dh:debhelper lintian:lintian; do
-  if ! command -v "${tool%%:*}" >/dev/null 2>&1; then
-    echo "SKIP: ${tool%%:*} is not installed (Debian: ${tool#*:})"; exit 77
-  fi
-done
-tmp=$(mktemp -d "${TMPDIR:-/tmp}/sw-dpkg.XXXXXX") || exit 1
-trap 'rm -rf "$tmp"' EXIT
-status=0
-fail() { echo "FAIL: $*"; status=1; }
+. "$(dirname "$0")/common.sh"
+need dpkg-buildpackage:dpkg-dev dpkg-checkbuilddeps:dpkg-dev dh:debhelper lintian:lintian
+temp_dir dpkg
 
 src=$tmp/sumwright-$version
 sh "$(dirname "$0")/copy_tree.sh" "$root" "$build" "$src" || exit 1

@@ -10,13 +10,8 @@
 # binding, and the disassembly for control-flow protection.
 set -u
 gui=$1 cli=$2
-for tool in hardening-check:devscripts objdump:binutils; do
-  if ! command -v "${tool%%:*}" >/dev/null 2>&1; then
-    echo "SKIP: ${tool%%:*} is not installed (Debian: ${tool#*:})"; exit 77
-  fi
-done
-status=0
-fail() { echo "FAIL: $*"; status=1; }
+. "$(dirname "$0")/common.sh"
+need hardening-check:devscripts objdump:binutils
 
 # Debian 12's C start-up files carry no IBT/SHSTK property, so no program linked against
 # them gets the one hardening-check looks for; the entry of main shows the protection

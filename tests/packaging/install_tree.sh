@@ -9,16 +9,10 @@
 # checks that the desktop files are there and refer to each other by the right names.
 set -u
 cmake=$1 build=$2; shift 2
-for tool in appstreamcli:appstream groff:groff-base; do
-  if ! command -v "${tool%%:*}" >/dev/null 2>&1; then
-    echo "SKIP: ${tool%%:*} is not installed (Debian: ${tool#*:})"; exit 77
-  fi
-done
+. "$(dirname "$0")/common.sh"
+need appstreamcli:appstream groff:groff-base
 id=org.sumwright.Sumwright
-tmp=$(mktemp -d "${TMPDIR:-/tmp}/sw-install.XXXXXX") || exit 1
-trap 'rm -rf "$tmp"' EXIT
-status=0
-fail() { echo "FAIL: $*"; status=1; }
+temp_dir install
 
 if ! DESTDIR="$tmp" "$cmake" --install "$build" --prefix /usr >"$tmp/install.log" 2>&1; then
   cat "$tmp/install.log"; echo "FAIL: cmake --install"; exit 1

@@ -10,11 +10,9 @@
 # is called and whoever owns the checkout: reuse reads a copy of them.
 set -u
 root=$1 build=$2
-if ! command -v reuse >/dev/null 2>&1; then
-  echo "SKIP: reuse is not installed (Debian: reuse)"; exit 77
-fi
-tmp=$(mktemp -d "${TMPDIR:-/tmp}/sw-reuse.XXXXXX") || exit 1
-trap 'rm -rf "$tmp"' EXIT
+. "$(dirname "$0")/common.sh"
+need reuse:reuse
+temp_dir reuse
 sh "$(dirname "$0")/copy_tree.sh" "$root" "$build" "$tmp/tree" || exit 1
 # Without a version control folder reuse reads every file of the copy; its warning
 # about that says nothing here.
@@ -22,6 +20,6 @@ out=$(reuse --root "$tmp/tree" lint 2>&1); status=$?
 printf '%s\n' "$out" | grep -v 'could not find supported VCS' | sed "s|$tmp/tree/||g"
 # COPYING, where people look for the licence first, is the programs' licence text.
 if ! cmp -s "$root/COPYING" "$root/LICENSES/GPL-3.0-or-later.txt"; then
-  echo "FAIL: COPYING is not the text of LICENSES/GPL-3.0-or-later.txt"; status=1
+  fail "COPYING is not the text of LICENSES/GPL-3.0-or-later.txt"
 fi
 exit $status

@@ -11,13 +11,9 @@
 # time of the changelog.
 set -u
 root=$1 build=$2 version=$3 jobs=$4
-for tool in dpkg-deb:dpkg-dev dpkg-shlibdeps:dpkg-dev dpkg-parsechangelog:dpkg-dev cmp:diffutils; do
-  if ! command -v "${tool%%:*}" >/dev/null 2>&1; then
-    echo "SKIP: ${tool%%:*} is not installed (Debian: ${tool#*:})"; exit 77
-  fi
-done
-tmp=$(mktemp -d "${TMPDIR:-/tmp}/sw-repro.XXXXXX") || exit 1
-trap 'rm -rf "$tmp"' EXIT
+. "$(dirname "$0")/common.sh"
+need dpkg-deb:dpkg-dev dpkg-shlibdeps:dpkg-dev dpkg-parsechangelog:dpkg-dev cmp:diffutils
+temp_dir repro
 deb=sumwright_${version}_$(dpkg --print-architecture).deb
 
 # The SOURCE_DATE_EPOCH of the surrounding build (if any) is not the README's.
@@ -38,9 +34,6 @@ package "$tmp/one/sumwright" || exit 1
 package "$tmp/second-clone/sw" "3 hours ago" || exit 1
 one=$tmp/one/sumwright/build/release/$deb
 two=$tmp/second-clone/sw/build/release/$deb
-status=0
-fail() { echo "FAIL: $*"; status=1; }
-
 if ! cmp -s "$one" "$two"; then
   fail "the two builds of $deb differ"
   for side in one two; do

@@ -9,15 +9,12 @@
 # pedantic remarks are style advice and pass.
 set -u
 kind=$1 file=$2
+. "$(dirname "$0")/common.sh"
 case $kind in
-  desktop)  tool=desktop-file-validate; set -- desktop-file-validate "$file" ;;
-  metainfo) tool=appstreamcli; set -- appstreamcli validate --no-net --no-color "$file" ;;
+  desktop)  tool=desktop-file-validate; need $tool:desktop-file-utils; set -- $tool "$file" ;;
+  metainfo) tool=appstreamcli; need $tool:appstream; set -- $tool validate --no-net --no-color "$file" ;;
   *) echo "unknown kind $kind" >&2; exit 2 ;;
 esac
-if ! command -v "$tool" >/dev/null 2>&1; then
-  echo "SKIP: $tool is not installed (Debian: desktop-file-utils, appstream)"
-  exit 77
-fi
 out=$("$@" 2>&1); status=$?
 printf '%s\n' "$out"
 [ "$status" -eq 0 ] || { echo "FAIL: $tool exited with $status"; exit 1; }
