@@ -194,7 +194,7 @@ std::string ExplanationLines(const Explanation& explanation) {
             if ((explanation.text[i] & 0xFC00) != 0xDC00) lines += ' ';
         lines += "^ ";
     }
-    lines.append(explanation.cause).push_back('\n');
+    lines.append(Translated("sumwright-eval", explanation.cause)).push_back('\n');
     return lines;
 }
 

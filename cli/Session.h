@@ -23,7 +23,7 @@ namespace sw::cli {
 struct Explanation {
     std::u16string text;
     std::size_t position = 0;
-    std::string_view cause;
+    const char* cause = ""; // ErrorCauseText, untranslated
 };
 
 // What one line gives: its output line, whether every expression on it showed a value,

@@ -46,6 +46,7 @@
 #include "engine/ArithmeticFailure.h"
 #include "engine/CheckedMath.h"
 #include "engine/Chars.h"
+#include "engine/ForTranslation.h"
 #include "engine/FunctionRegistry.h"
 #include "engine/NumberToText.h"
 #include "engine/RandomGenerator.h"
@@ -472,26 +473,26 @@ std::u16string_view ErrorText(std::int32_t code) {
     }
 }
 
-std::string_view ErrorCauseText(ErrorCause cause) {
+const char* ErrorCauseText(ErrorCause cause) {
     switch (cause) {
     case ErrorCause::None: return "";
-    case ErrorCause::SecondSeparator: return "a second decimal separator in one number";
-    case ErrorCause::TrailingText: return "an operator is missing before this";
-    case ErrorCause::MissingOperand: return "a number, a bracket or a name is missing here";
-    case ErrorCause::NotAnOperand: return "not a number, a bracket or a name followed by \"(\"";
-    case ErrorCause::UnknownName: return "a name that is not known";
-    case ErrorCause::NoSuchConstant: return "no constant has this number";
-    case ErrorCause::OperatorExpected: return "only \"^\" may follow this operand";
-    case ErrorCause::UnclosedBracket: return "this bracket is not closed";
-    case ErrorCause::UnopenedBracket: return "this bracket closes none";
-    case ErrorCause::DivisionByZero: return "division by zero";
-    case ErrorCause::Domain: return "outside the function's domain";
-    case ErrorCause::NoRealPower: return "a power without a real result";
-    case ErrorCause::Overflow: return "overflow: beyond the range of numbers";
-    case ErrorCause::OutOfRange: return "a whole number out of range";
-    case ErrorCause::TooLong: return "the text is longer than 32,767 characters";
-    case ErrorCause::TooDeep: return "nested too deeply";
-    case ErrorCause::OutOfMemory: return "not enough memory";
+    case ErrorCause::SecondSeparator: return ForTranslation("sumwright-eval", "a second decimal separator in one number");
+    case ErrorCause::TrailingText: return ForTranslation("sumwright-eval", "an operator is missing before this");
+    case ErrorCause::MissingOperand: return ForTranslation("sumwright-eval", "a number, a bracket or a name is missing here");
+    case ErrorCause::NotAnOperand: return ForTranslation("sumwright-eval", "not a number, a bracket or a name followed by \"(\"");
+    case ErrorCause::UnknownName: return ForTranslation("sumwright-eval", "a name that is not known");
+    case ErrorCause::NoSuchConstant: return ForTranslation("sumwright-eval", "no constant has this number");
+    case ErrorCause::OperatorExpected: return ForTranslation("sumwright-eval", "only \"^\" may follow this operand");
+    case ErrorCause::UnclosedBracket: return ForTranslation("sumwright-eval", "this bracket is not closed");
+    case ErrorCause::UnopenedBracket: return ForTranslation("sumwright-eval", "this bracket closes none");
+    case ErrorCause::DivisionByZero: return ForTranslation("sumwright-eval", "division by zero");
+    case ErrorCause::Domain: return ForTranslation("sumwright-eval", "outside the function's domain");
+    case ErrorCause::NoRealPower: return ForTranslation("sumwright-eval", "a power without a real result");
+    case ErrorCause::Overflow: return ForTranslation("sumwright-eval", "overflow: beyond the range of numbers");
+    case ErrorCause::OutOfRange: return ForTranslation("sumwright-eval", "a whole number out of range");
+    case ErrorCause::TooLong: return ForTranslation("sumwright-eval", "the text is longer than 32,767 characters");
+    case ErrorCause::TooDeep: return ForTranslation("sumwright-eval", "nested too deeply");
+    case ErrorCause::OutOfMemory: return ForTranslation("sumwright-eval", "not enough memory");
     }
     return "";
 }

@@ -120,7 +120,8 @@ private:
 // The text Evaluate shows for an error code other than 0 (empty for 0).
 std::u16string_view ErrorText(std::int32_t code);
 
-// The cause of an error in a few words, such as "division by zero" (empty for None).
-std::string_view ErrorCauseText(ErrorCause cause);
+// The cause of an error in a few words, such as "division by zero" (empty for None); a
+// text for translation in the context "sumwright-eval".
+const char* ErrorCauseText(ErrorCause cause);
 
 } // namespace sw

@@ -762,6 +762,19 @@
     </message>
 </context>
 <context>
+    <name>sumwright</name>
+    <message>
+        <location filename="../windows/DisplayChoice.cpp" line="+36"/>
+        <source>no display found (neither DISPLAY nor WAYLAND_DISPLAY is set).</source>
+        <translation>keine Anzeige gefunden (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt).</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>To run it without a display, start it under Xvfb:</source>
+        <translation>Um es ohne Anzeige auszuführen, starten Sie es unter Xvfb:</translation>
+    </message>
+</context>
+<context>
     <name>sumwright-eval</name>
     <message>
         <location filename="../cli/CommandLine.cpp" line="+64"/>
@@ -1016,6 +1029,91 @@ leert die Zeile.
         <extracomment>%1 is the beginning of a name as typed.</extracomment>
         <translation>Keine Funktion beginnt mit &apos;%1&apos;.
 </translation>
+    </message>
+    <message>
+        <location filename="../engine/Evaluator.cpp" line="+479"/>
+        <source>a second decimal separator in one number</source>
+        <translation>ein zweites Dezimaltrennzeichen in derselben Zahl</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>an operator is missing before this</source>
+        <translation>davor fehlt ein Operator</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a number, a bracket or a name is missing here</source>
+        <translation>hier fehlt eine Zahl, eine Klammer oder ein Name</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>not a number, a bracket or a name followed by &quot;(&quot;</source>
+        <translation>weder eine Zahl noch eine Klammer noch ein Name mit folgendem „(“</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a name that is not known</source>
+        <translation>ein unbekannter Name</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>no constant has this number</source>
+        <translation>keine Konstante hat diese Nummer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>only &quot;^&quot; may follow this operand</source>
+        <translation>auf diesen Operanden darf nur „^“ folgen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>this bracket is not closed</source>
+        <translation>diese Klammer wird nicht geschlossen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>this bracket closes none</source>
+        <translation>diese Klammer schließt keine</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>division by zero</source>
+        <translation>Division durch null</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>outside the function&apos;s domain</source>
+        <translation>außerhalb des Definitionsbereichs der Funktion</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a power without a real result</source>
+        <translation>eine Potenz ohne reelles Ergebnis</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>overflow: beyond the range of numbers</source>
+        <translation>Überlauf: außerhalb des Zahlenbereichs</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a whole number out of range</source>
+        <translation>eine ganze Zahl außerhalb des zulässigen Bereichs</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the text is longer than 32,767 characters</source>
+        <translation>der Text ist länger als 32.767 Zeichen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>nested too deeply</source>
+        <translation>zu tief verschachtelt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>not enough memory</source>
+        <translation>nicht genügend Speicher</translation>
     </message>
 </context>
 <context>

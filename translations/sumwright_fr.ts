@@ -762,6 +762,19 @@
     </message>
 </context>
 <context>
+    <name>sumwright</name>
+    <message>
+        <location filename="../windows/DisplayChoice.cpp" line="+36"/>
+        <source>no display found (neither DISPLAY nor WAYLAND_DISPLAY is set).</source>
+        <translation>aucun affichage trouvé (ni DISPLAY ni WAYLAND_DISPLAY n’est défini).</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>To run it without a display, start it under Xvfb:</source>
+        <translation>Pour le lancer sans affichage, démarrez-le sous Xvfb :</translation>
+    </message>
+</context>
+<context>
     <name>sumwright-eval</name>
     <message>
         <location filename="../cli/CommandLine.cpp" line="+64"/>
@@ -1015,6 +1028,91 @@ complète les noms des fonctions et des constantes ; Ctrl+C efface la ligne.
         <extracomment>%1 is the beginning of a name as typed.</extracomment>
         <translation>Aucune fonction ne commence par « %1 ».
 </translation>
+    </message>
+    <message>
+        <location filename="../engine/Evaluator.cpp" line="+479"/>
+        <source>a second decimal separator in one number</source>
+        <translation>un second séparateur décimal dans un même nombre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>an operator is missing before this</source>
+        <translation>il manque un opérateur avant ceci</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a number, a bracket or a name is missing here</source>
+        <translation>il manque ici un nombre, une parenthèse ou un nom</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>not a number, a bracket or a name followed by &quot;(&quot;</source>
+        <translation>ni un nombre, ni une parenthèse, ni un nom suivi de « ( »</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a name that is not known</source>
+        <translation>un nom inconnu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>no constant has this number</source>
+        <translation>aucune constante ne porte ce numéro</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>only &quot;^&quot; may follow this operand</source>
+        <translation>seul « ^ » peut suivre cet opérande</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>this bracket is not closed</source>
+        <translation>cette parenthèse n’est pas fermée</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>this bracket closes none</source>
+        <translation>cette parenthèse n’en ferme aucune</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>division by zero</source>
+        <translation>division par zéro</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>outside the function&apos;s domain</source>
+        <translation>hors du domaine de définition de la fonction</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a power without a real result</source>
+        <translation>une puissance sans résultat réel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>overflow: beyond the range of numbers</source>
+        <translation>dépassement de capacité : hors de l’étendue des nombres</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a whole number out of range</source>
+        <translation>un nombre entier hors limites</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the text is longer than 32,767 characters</source>
+        <translation>le texte dépasse 32 767 caractères</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>nested too deeply</source>
+        <translation>imbrication trop profonde</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>not enough memory</source>
+        <translation>mémoire insuffisante</translation>
     </message>
 </context>
 <context>

@@ -4,7 +4,11 @@
 
 #include "windows/DisplayChoice.h"
 
+#include "windows/common/Translation.h"
+
 #include <QApplication>
+#include <QCoreApplication>
+#include <QString>
 
 #include <cstdio>
 
@@ -22,12 +26,18 @@ std::unique_ptr<QApplication> CreateApplication(int& argc, char** argv) {
     static constexpr char Platform[] = "QT_QPA_PLATFORM";
     std::unique_ptr<QApplication> app;
     switch (ChooseDisplay(qgetenv(Platform), qgetenv("DISPLAY"), qgetenv("WAYLAND_DISPLAY"))) {
-    case DisplayChoice::NoDisplay:
-        std::fputs("sumwright: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set).\n"
-                   "To run it without a display, start it under Xvfb:\n"
-                   "    xvfb-run -a sumwright\n",
-                   stderr);
+    case DisplayChoice::NoDisplay: {
+        // No window can open, but a core application needs no display and says so in the
+        // user's language.
+        QCoreApplication core(argc, argv);
+        InstallTranslators(core, UiLanguages());
+        const QString text =
+            QStringLiteral("sumwright: %1\n%2\n    xvfb-run -a sumwright\n")
+                .arg(QCoreApplication::translate("sumwright", "no display found (neither DISPLAY nor WAYLAND_DISPLAY is set)."),
+                     QCoreApplication::translate("sumwright", "To run it without a display, start it under Xvfb:"));
+        std::fputs(text.toLocal8Bit().constData(), stderr);
         return nullptr;
+    }
     case DisplayChoice::XWayland: {
         // Qt reads the platform only while the application is created.
         const bool wasSet = qEnvironmentVariableIsSet(Platform);

@@ -148,8 +148,8 @@ TEST_F(Terminal, AnswersAtAPromptAndEndsWithStatusZero) {
 // In German the session's own lines and :help are German; the answers are not.
 TEST_F(Terminal, SpeaksTheUsersLanguageButAnswersAsInAnyOther) {
     Start({"XDG_STATE_HOME=", "LC_ALL=de_DE.UTF-8"});
-    Ask("3^", "Error: wrong syntax\r\n  3^\r\n    ^ a number, a bracket or a name is missing here");
-    Ask("1/0", "Error\r\n  1/0\r\n   ^ division by zero");
+    Ask("3^", "Error: wrong syntax\r\n  3^\r\n    ^ hier fehlt eine Zahl, eine Klammer oder ein Name");
+    Ask("1/0", "Error\r\n  1/0\r\n   ^ Division durch null");
     Ask(":nope", "Unbekannter Befehl ':nope'; :help listet die Befehle auf.");
     Type(":help\r");
     Expect("  :quit       die Sitzung beenden, wie Strg+D");

@@ -229,14 +229,17 @@ TEST_F(SumwrightEval, SpeaksTheUsersLanguageButAnswersAsInAnyOther) {
         const char* locale;
         const char* usage;       // how the help begins
         const char* unknownOption;
+        const char* why; // the explanation of 1/0
     };
     const Case cases[] = {
-        {"de_DE.UTF-8", "Aufruf: sumwright-eval [--rad] [--rewrite] [--explain] [AUSDRUCK ...]\n", "unbekannte Option '--bad'"},
-        {"fr_FR.UTF-8", "Utilisation : sumwright-eval [--rad] [--rewrite] [--explain] [EXPRESSION ...]\n", "option inconnue « --bad »"},
-        {"C", "Usage: sumwright-eval [--rad] [--rewrite] [--explain] [EXPRESSION ...]\n", "unknown option '--bad'"},
-        {"POSIX", "Usage: ", "unknown option '--bad'"},
-        {"en_US.UTF-8", "Usage: ", "unknown option '--bad'"},
-        {"C.UTF-8", "Usage: ", "unknown option '--bad'"},
+        {"de_DE.UTF-8", "Aufruf: sumwright-eval [--rad] [--rewrite] [--explain] [AUSDRUCK ...]\n", "unbekannte Option '--bad'",
+         "Division durch null"},
+        {"fr_FR.UTF-8", "Utilisation : sumwright-eval [--rad] [--rewrite] [--explain] [EXPRESSION ...]\n", "option inconnue « --bad »",
+         "division par zéro"},
+        {"C", "Usage: sumwright-eval [--rad] [--rewrite] [--explain] [EXPRESSION ...]\n", "unknown option '--bad'", "division by zero"},
+        {"POSIX", "Usage: ", "unknown option '--bad'", "division by zero"},
+        {"en_US.UTF-8", "Usage: ", "unknown option '--bad'", "division by zero"},
+        {"C.UTF-8", "Usage: ", "unknown option '--bad'", "division by zero"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.locale);
@@ -251,8 +254,9 @@ TEST_F(SumwrightEval, SpeaksTheUsersLanguageButAnswersAsInAnyOther) {
         } else {
             EXPECT_NE(help.out, englishHelp);
         }
-        const Outcome answers = Run({"3^", "1/0", "(1", "2"}, {}, locale);
+        const Outcome answers = Run({"--explain", "3^", "1/0", "(1", "2"}, {}, locale);
         EXPECT_EQ(answers.out, "Error: wrong syntax\nError\nError: sign or bracket placement\n2\n");
+        EXPECT_NE(answers.err.find(std::string("  1/0\n   ^ ") + c.why + "\n"), std::string::npos) << answers.err;
     }
 }
 

@@ -57,7 +57,7 @@ TEST(ErrorDetail, NamesTheCauseAndPlaceOfEachKindOfError) {
         EXPECT_EQ(f.ErrorOf(row.expression), row.code);
         EXPECT_EQ(f.evaluator.Detail().cause, row.cause);
         EXPECT_EQ(f.evaluator.Detail().position, row.position);
-        EXPECT_EQ(sw::ErrorCauseText(row.cause).empty(), row.cause == None);
+        EXPECT_EQ(std::string_view(sw::ErrorCauseText(row.cause)).empty(), row.cause == None);
     }
 }
 
