@@ -121,19 +121,19 @@ void frmEval::BuildControls() {
     optRadians->setAccessibleDescription(tr("Angle functions read and give angles in radians"));
     angleGroup_ = new QButtonGroup(this);
     for (QPushButton* option : {optDegrees, optRadians}) {
-        option->setFont(CaptionFont());
+        option->setFont(UnshapedCaptionFont());
         angleGroup_->addButton(option);
     }
     angleGroup_->setExclusive(true);
     optDegrees->setChecked(true);
 
-    cmdEval->setFont(CaptionFont(true));
+    cmdEval->setFont(UnshapedCaptionFont(true));
     UseWhiteFace(*cmdEval);
     cmdEval->setDefault(true);
     btnFunctions->setAccessibleDescription(tr("Opens the list of functions and constants"));
-    btnFunctions->setFont(CaptionFont());
+    btnFunctions->setFont(UnshapedCaptionFont());
     btnVariables->setAccessibleDescription(tr("Opens the user-defined variables"));
-    btnVariables->setFont(CaptionFont());
+    btnVariables->setFont(UnshapedCaptionFont());
     btnAbout->setAccessibleDescription(tr("Shows the title and version of Sumwright"));
     btnAbout->setToolTip(tr("About Sumwright"));
     btnAbout->setIcon(QIcon(AboutButtonPicture()));

@@ -4,8 +4,8 @@
 
 // Every text of the four windows fits its control with the layout's fonts, in the
 // language the program chooses for the environment it runs in (CTest runs it once in
-// English and once for each shipped translation), and no two controls of one window share
-// an access key. A translation that is too long fails here: it is to be shortened, the
+// English and once for each shipped translation), no two controls of one window share
+// an access key, and a control drawn without text shaping looks as it would shaped. A translation that is too long fails here: it is to be shortened, the
 // layout stays as it is.
 
 #include "engine/Evaluator.h"
@@ -19,6 +19,7 @@
 
 #include <QAbstractButton>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -130,6 +131,20 @@ class TextFitTest : public QObject {
             Problem(field, text, QStringLiteral("needs %1 px, has %2").arg(needed).arg(room.width()));
     }
 
+    // A control whose font lays text out without shaping looks as it does shaped: its text
+    // loses no kerned pair and no ligature.
+    void CheckUnshaped(QWidget& control, const QString& text) {
+        const QFont font = control.font();
+        if (!(font.styleStrategy() & QFont::PreferNoShaping)) return;
+        const QImage unshaped = control.grab().toImage();
+        QFont shaped = font;
+        shaped.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() & ~QFont::PreferNoShaping));
+        control.setFont(shaped);
+        const QImage drawnShaped = control.grab().toImage();
+        control.setFont(font);
+        if (drawnShaped != unshaped) Problem(control, text, QStringLiteral("looks different when shaped"));
+    }
+
     void CheckWindow(QWidget& window) {
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -148,6 +163,7 @@ class TextFitTest : public QObject {
             } else if (auto* list = qobject_cast<QListWidget*>(control)) {
                 CheckList(*list);
             }
+            CheckUnshaped(*control, Shown(text));
             const QKeySequence key = QKeySequence::mnemonic(text);
             if (key.isEmpty()) continue;
             const QChar letter = key.toString().back().toUpper();

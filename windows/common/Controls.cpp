@@ -81,9 +81,9 @@ void PlaceControl(QWidget& control, const char* name, TwipsAt at, const QString&
 
 QGroupBox* Frame(QWidget* parent, const char* name, TwipsBox box, const QString& caption) {
     auto* frame = new QGroupBox(caption, parent);
-    // A frame without a caption still measures its empty one: in the caption font, which the
-    // window has loaded anyway.
-    frame->setFont(CaptionFont(!caption.isEmpty()));
+    // A frame without a caption (only the main window has them) still measures its empty
+    // one: in that window's caption font, which it has loaded anyway.
+    frame->setFont(caption.isEmpty() ? UnshapedCaptionFont() : CaptionFont(true));
     PlaceControl(*frame, name, box, {});
     return frame;
 }

@@ -84,8 +84,14 @@ QFont CaptionFont(bool bold) {
     return font;
 }
 
+QFont UnshapedCaptionFont(bool bold) {
+    QFont font = LabelFont(bold);
+    font.setStyleStrategy(QFont::StyleStrategy(QFont::NoFontMerging | QFont::PreferNoShaping));
+    return font;
+}
+
 FixedFields::FixedFields(QWidget& window) : window_(window), applicationFont_(QApplication::font()) {
-    QApplication::setFont(CaptionFont());
+    QApplication::setFont(UnshapedCaptionFont());
 }
 
 FixedFields::~FixedFields() {
@@ -94,7 +100,7 @@ FixedFields::~FixedFields() {
 }
 
 void FixedFields::AddField(QLineEdit* field) {
-    field->setFont(CaptionFont());
+    field->setFont(UnshapedCaptionFont());
     fields_ << field;
 }
 
