@@ -4,6 +4,7 @@
 
 #include "cli/LineText.h"
 
+#include "cli/UnitFile.h"
 #include "engine/Utf8.h"
 
 #include <algorithm>
@@ -31,8 +32,9 @@ std::size_t LastCut(std::string_view bytes) {
 void LineText::StartIfFinished() {
     if (!finished_) return;
     text_.clear();
+    if (overflowed_) overflow_->Clear();
     first_ = true;
-    truncated_ = finished_ = false;
+    truncated_ = finished_ = overflowed_ = false;
 }
 
 void LineText::Append(std::string_view bytes) {
@@ -58,6 +60,10 @@ std::u16string_view LineText::Finish(std::string_view lastBytes) {
     }
     pending_.clear();
     finished_ = true;
+    if (overflowed_) {
+        overflow_->Append(text_);
+        text_.clear();
+    }
     return text_;
 }
 
@@ -72,10 +78,16 @@ void LineText::Decode(std::string_view bytes) {
     text_.erase(std::remove_if(text_.begin() + static_cast<std::ptrdiff_t>(start), text_.end(),
                                [](char16_t c) { return c == u' ' || c == u'\t'; }),
                 text_.end());
-    if (limit_ != kNoLimit && text_.size() > limit_) {
-        text_.resize(limit_ + 1);
-        truncated_ = true;
+    if (limit_ == kNoLimit || text_.size() <= limit_) return;
+    if (overflow_ != nullptr) {
+        // Held until the limit is passed again, then added to what the file holds.
+        overflow_->Append(text_);
+        text_.clear();
+        overflowed_ = true;
+        return;
     }
+    text_.resize(limit_ + 1);
+    truncated_ = true;
 }
 
 } // namespace sw::cli

@@ -5,11 +5,13 @@
 #include "cli/Session.h"
 
 #include "cli/Messages.h"
+#include "cli/UnitFile.h"
 #include "engine/Chars.h"
 #include "engine/Evaluator.h"
 #include "engine/Utf8.h"
 #include "variables/VariableStore.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <memory>
@@ -37,6 +39,36 @@ std::uint32_t UsedVariables(std::u16string_view text) {
         if (alone && index >= 0 && text[i + 1] == u'(') used |= std::uint32_t{1} << index;
     }
     return used;
+}
+
+// A stretch of a line kept in a UnitFile, as a field text to be rewritten.
+class UnitFileRange final : public sw::TextSource {
+public:
+    UnitFileRange(const UnitFile& file, std::size_t begin, std::size_t end) : file_(file), begin_(begin), end_(end), at_(begin) {}
+    void Rewind() override { at_ = begin_; }
+    std::size_t Read(char16_t* to, std::size_t room) override {
+        const std::size_t n = file_.Read(at_, to, std::min(room, end_ - at_));
+        at_ += n;
+        return n;
+    }
+
+private:
+    const UnitFile& file_;
+    std::size_t begin_;
+    std::size_t end_;
+    std::size_t at_;
+};
+
+// The position of the first ";" in the file at `from` or after it; the file's size when
+// there is none.
+std::size_t NextSemicolon(const UnitFile& file, std::size_t from) {
+    char16_t piece[4096];
+    while (const std::size_t n = file.Read(from, piece, std::size(piece))) {
+        const char16_t* found = std::find(piece, piece + n, u';');
+        if (found != piece + n) return from + static_cast<std::size_t>(found - piece);
+        from += n;
+    }
+    return file.Size();
 }
 
 // Whether the engine holds exactly the typed text: then positions in one are positions in
@@ -124,6 +156,33 @@ const LineAnswer& Session::RunLine(std::u16string_view line, bool truncated) {
     return line_;
 }
 
+void Session::RewriteLongLine(const UnitFile& line, sw::TextSink& out) {
+    char16_t first = 0;
+    if (line.Read(0, &first, 1) == 0 || first == u'#') return; // as RunLine
+    bool firstPart = true;
+    for (std::size_t start = 0; start <= line.Size();) {
+        const std::size_t end = NextSemicolon(line, start);
+        if (end > start) {
+            if (!firstPart) out.Write(u"; ");
+            firstPart = false;
+            RewritePart(line, start, end, out);
+        }
+        start = end + 1;
+    }
+}
+
+// One part of a long line, read whole when it is short enough to be an expression.
+void Session::RewritePart(const UnitFile& line, std::size_t begin, std::size_t end, sw::TextSink& out) {
+    if (end - begin <= sw::kMaxExpressionLength) {
+        joined_.resize(end - begin);
+        joined_.resize(line.Read(begin, joined_.data(), joined_.size()));
+        out.Write(calculator_.Rewrite(joined_));
+        return;
+    }
+    UnitFileRange part(line, begin, end);
+    calculator_.Rewrite(part, out);
+}
+
 void Session::RunPart(std::u16string_view part) {
     if (rewriteOnly_) {
         rewritten_ = calculator_.Rewrite(part);
@@ -205,6 +264,20 @@ void WriteUtf8(std::FILE* to, std::u16string_view text) {
     bytes.clear();
     sw::AppendUtf8(text, bytes);
     std::fwrite(bytes.data(), 1, bytes.size(), to);
+}
+
+void Utf8Writer::Write(std::u16string_view piece) {
+    if (piece.empty()) return;
+    piece_ += piece;
+    // A first half of a pair waits for the piece that may hold its second.
+    const bool cut = (piece_.back() & 0xFC00) == 0xD800;
+    WriteUtf8(to_, std::u16string_view(piece_).substr(0, piece_.size() - (cut ? 1 : 0)));
+    piece_.erase(0, piece_.size() - (cut ? 1 : 0));
+}
+
+void Utf8Writer::Finish() {
+    WriteUtf8(to_, piece_);
+    piece_.clear();
 }
 
 } // namespace sw::cli

@@ -41,6 +41,8 @@ struct LineAnswer {
 //   - "x=3" (a variable letter, "=", any expression) sets x for the rest of the run, never
 //     in the settings file, and shows the value;
 //   - "ans" is the value of the last expression that showed one (an error keeps it).
+class UnitFile;
+
 class Session {
 public:
     explicit Session(const CommandLine& options);
@@ -51,6 +53,10 @@ public:
     const LineAnswer& RunLine(std::u16string_view line, bool truncated = false);
     // One command-line argument: the text of the expression field, evaluated as it stands.
     const LineAnswer& RunExpression(std::u16string_view text);
+    // For --rewrite, a line that LineText kept in its overflow file: the output line
+    // RunLine would give, handed to `out` in pieces, its end not included. No piece of the
+    // line longer than a few kilobytes is ever held whole.
+    void RewriteLongLine(const UnitFile& line, sw::TextSink& out);
 
     AngleUnit Unit() const { return calculator_.GetAngleUnit(); }
     void SetUnit(AngleUnit unit) { calculator_.SetAngleUnit(unit); }
@@ -62,6 +68,7 @@ public:
 private:
     void Start();
     void RunPart(std::u16string_view part);
+    void RewritePart(const UnitFile& line, std::size_t begin, std::size_t end, sw::TextSink& out);
     void Show(std::u16string_view typed, std::u16string_view expression, char16_t assignTo);
     // text with every ANS replaced by the last value; a view of text itself when it has none.
     std::u16string_view WithAnswer(std::u16string_view text);
@@ -86,5 +93,19 @@ std::string ExplanationLines(const Explanation& explanation);
 // UTF-16 as UTF-8, for the terminal.
 std::string Utf8(std::u16string_view text);
 void WriteUtf8(std::FILE* to, std::u16string_view text);
+
+// Text handed out in pieces, written as UTF-8: a surrogate pair cut between two pieces is
+// written whole.
+class Utf8Writer final : public sw::TextSink {
+public:
+    explicit Utf8Writer(std::FILE* to) : to_(to) {}
+    void Write(std::u16string_view piece) override;
+    // Writes what was held back at the end of the last piece.
+    void Finish();
+
+private:
+    std::FILE* to_;
+    std::u16string piece_;
+};
 
 } // namespace sw::cli

@@ -9,6 +9,7 @@
 #include "cli/Lists.h"
 #include "cli/Messages.h"
 #include "cli/Session.h"
+#include "cli/UnitFile.h"
 #include "engine/EngineTypes.h"
 #include "Version.h"
 
@@ -44,10 +45,13 @@ bool Print(const sw::cli::LineAnswer& answer, bool explain) {
 // so a program at the other end of a pipe gets each answer before it writes the next line.
 // Only the first limit + 1 units of a line are kept: a longer text is not evaluated, the
 // rewriting only lengthens a text, and so those units give the same answer as the whole.
+// --rewrite shows the whole of a longer line: it goes to a temporary file and its
+// rewriting to the output in pieces, so that no line costs more memory than the limit.
 bool RunStandardInput(sw::cli::Session& session, const sw::cli::CommandLine& options, bool& readFailed) {
     bool allShowedValues = true;
     sw::cli::LineReader reader(STDIN_FILENO, [] { return std::fflush(stdout) == 0; });
-    sw::cli::LineText line(options.rewrite ? sw::cli::LineText::kNoLimit : sw::kMaxExpressionLength);
+    sw::cli::UnitFile longLine;
+    sw::cli::LineText line(sw::kMaxExpressionLength, options.rewrite ? &longLine : nullptr);
     sw::cli::LineReader::Part part;
     sw::cli::LineReader::Status status = sw::cli::LineReader::Status::End;
     while (!OutputFailed() && (status = reader.Next(part)) == sw::cli::LineReader::Status::Part) {
@@ -56,6 +60,17 @@ bool RunStandardInput(sw::cli::Session& session, const sw::cli::CommandLine& opt
             continue;
         }
         const std::u16string_view text = line.Finish(part.bytes);
+        if (line.Overflowed()) {
+            sw::cli::Utf8Writer out(stdout);
+            session.RewriteLongLine(longLine, out);
+            out.Finish();
+            std::fputc('\n', stdout);
+            if (longLine.Failed()) {
+                Complain(sw::cli::Translated("sumwright-eval", "cannot read back a long line from its temporary file"));
+                allShowedValues = false;
+            }
+            continue;
+        }
         allShowedValues = Print(session.RunLine(text, line.Truncated()), options.explain) && allShowedValues;
     }
     readFailed = !OutputFailed() && status == sw::cli::LineReader::Status::Failed;

@@ -29,4 +29,6 @@ std::u16string Calculator::Rewrite(std::u16string_view fieldText) {
     return PrepareFieldText(fieldText, random_);
 }
 
+void Calculator::Rewrite(TextSource& fieldText, TextSink& out) { PrepareFieldTextStreamed(fieldText, out, random_); }
+
 } // namespace sw

@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include "command/PrepareExpression.h"
 #include "engine/Clock.h"
 #include "engine/EngineTypes.h"
 #include "engine/Evaluator.h"
@@ -45,6 +46,8 @@ public:
     EvaluateResult Evaluate(std::u16string_view fieldText);
     // What the Evaluate command would hand to the engine; reseeds as the command does.
     std::u16string Rewrite(std::u16string_view fieldText);
+    // The same for a text of any length, read and handed on in pieces.
+    void Rewrite(TextSource& fieldText, TextSink& out);
 
     void SetAngleUnit(AngleUnit unit) { evaluator_.Context().angleUnit = unit; }
     AngleUnit GetAngleUnit() const { return evaluator_.Context().angleUnit; }

@@ -59,12 +59,6 @@ public:
     char16_t At(std::size_t k) const { return k < end_ - ahead_ ? buffer_[ahead_ + k] : u'\0'; }
     // The character k places before p (k >= 1).
     char16_t Before(std::size_t k) const { return k <= done_ ? buffer_[done_ - k] : u'\0'; }
-    bool RunIs(std::u16string_view word) const {
-        for (std::size_t i = 0; i < word.size(); ++i) {
-            if (At(i) != word[i]) return false;
-        }
-        return true;
-    }
 
     void Set(char16_t c) { buffer_[ahead_] = c; }
     // Inserts s before the character k places after p.
@@ -122,7 +116,9 @@ constexpr std::array<ExponentPattern, 9> kExponentPatterns = {{
     {u"#E#", u"*10^("},
 }};
 
-bool MatchesPattern(const ScanText& t, std::u16string_view pattern) {
+// The steps below run on a ScanText or, for a streamed rewriting, on a StreamScanText:
+// the same positions, the one held whole, the other through a window.
+template <typename Text> bool MatchesPattern(const Text& t, std::u16string_view pattern) {
     for (std::size_t i = 0; i < pattern.size(); ++i) {
         const char16_t c = t.At(i);
         if (pattern[i] == u'#' ? !IsDigit(c) : c != pattern[i]) return false;
@@ -130,7 +126,7 @@ bool MatchesPattern(const ScanText& t, std::u16string_view pattern) {
     return true;
 }
 
-void RewriteExponent(ScanText& t, const ExponentPattern& p) {
+template <typename Text> void RewriteExponent(Text& t, const ExponentPattern& p) {
     std::u16string replacement(p.opening);
     for (std::size_t i = 1; i < p.pattern.size(); ++i) {
         if (p.pattern[i] == u'#') replacement += t.At(i);
@@ -164,16 +160,25 @@ class BareNames {
 public:
     BareNames() {
         for (const FunctionRow& row : FunctionRows()) {
-            if (!row.bare.argument.empty()) byLetter_[static_cast<std::size_t>(MainName(row).front() - u'A')].push_back(&row);
+            if (row.bare.argument.empty()) continue;
+            byLetter_[static_cast<std::size_t>(MainName(row).front() - u'A')].push_back(&row);
+            ahead_ = std::max(ahead_, MainName(row).size() + 1);
+            behind_ = std::max(behind_, row.bare.notAfter.size());
         }
     }
     std::span<const FunctionRow* const> StartingWith(char16_t c) const {
         if (!IsAsciiUpper(c)) return {};
         return byLetter_[static_cast<std::size_t>(c - u'A')];
     }
+    // How far a test of these names looks past p (the character after the name) and
+    // before it.
+    std::size_t Ahead() const { return ahead_; }
+    std::size_t Behind() const { return behind_; }
 
 private:
     std::array<std::vector<const FunctionRow*>, 26> byLetter_;
+    std::size_t ahead_ = 0;
+    std::size_t behind_ = 1;
 };
 
 const BareNames& BareNamesOfTheRegistry() {
@@ -181,7 +186,14 @@ const BareNames& BareNamesOfTheRegistry() {
     return names;
 }
 
-bool Precedes(const ScanText& t, std::u16string_view text) {
+template <typename Text> bool RunIs(const Text& t, std::u16string_view word) {
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        if (t.At(i) != word[i]) return false;
+    }
+    return true;
+}
+
+template <typename Text> bool Precedes(const Text& t, std::u16string_view text) {
     for (std::size_t k = 1; k <= text.size(); ++k) {
         if (t.Before(k) != text[text.size() - k]) return false;
     }
@@ -189,10 +201,10 @@ bool Precedes(const ScanText& t, std::u16string_view text) {
 }
 
 // Appends the row's bare argument when its name stands at p and the row's tests allow it.
-void CompleteBareName(ScanText& t, const FunctionRow& row) {
+template <typename Text> void CompleteBareName(Text& t, const FunctionRow& row) {
     const std::u16string_view name = MainName(row);
     const BareName& bare = row.bare;
-    if (!t.RunIs(name)) return;
+    if (!RunIs(t, name)) return;
     if (bare.notBefore != 0 && t.At(name.size()) == bare.notBefore) return;
     if (bare.delimited && !t.AtFirst() && !IsDelimiter(t.Before(1))) return;
     if (!bare.notAfter.empty() && Precedes(t, bare.notAfter)) return;
@@ -202,7 +214,7 @@ void CompleteBareName(ScanText& t, const FunctionRow& row) {
 // The steps run at one position, in their order, each on the text the previous left.
 // Only the bracket and point steps change the character at p, so the later steps are
 // picked by that character; steps that cannot match it are skipped.
-void MainScanStep(ScanText& t, long& bars, const BareNames& bareNames) {
+template <typename Text> void MainScanStep(Text& t, long& bars, const BareNames& bareNames) {
     char16_t c = t.At(0);
     if (c == u'[') t.Set(c = u'(');
     if (c == u']') t.Set(c = u')');
@@ -219,14 +231,19 @@ void MainScanStep(ScanText& t, long& bars, const BareNames& bareNames) {
     for (const FunctionRow* row : bareNames.StartingWith(c)) CompleteBareName(t, *row);
 }
 
-std::u16string MainScan(std::u16string_view text, bool upperCase, long& bars) {
-    ScanText t(text, upperCase);
+// Runs the main scan's steps over a text that had `length` characters when it began.
+template <typename Text> void RunMainScan(Text& t, std::size_t length, long& bars) {
     const BareNames& bareNames = BareNamesOfTheRegistry();
-    const std::size_t last = ScanEnd(t.Length());
+    const std::size_t last = ScanEnd(length);
     for (std::size_t p = 1; p <= last && !t.AtEnd(); ++p) {
         MainScanStep(t, bars, bareNames);
         t.Advance();
     }
+}
+
+std::u16string MainScan(std::u16string_view text, bool upperCase, long& bars) {
+    ScanText t(text, upperCase);
+    RunMainScan(t, t.Length(), bars);
     return std::move(t).Finish();
 }
 
@@ -249,6 +266,24 @@ private:
     char16_t* end_ = text_.data();
 };
 
+// The bar scan's and the variable scan's work on one character c, appended to `out` (a
+// ScanOutput or a PieceOutput), the text before it as the scan has changed it.
+template <typename Out> void PairBar(Out& out, char16_t c, long& bars) {
+    if (c != u'|') {
+        out.Append(c);
+        return;
+    }
+    out.Append(bars % 2 == 0 ? u"ABS(" : u")");
+    --bars;
+}
+
+template <typename Out> void MarkVariable(Out& out, char16_t c, char16_t next, bool isLast) {
+    const bool isFirst = out.Size() == 0;
+    const char16_t previous = out.Last();
+    out.Append(c);
+    if (StandsAlone(previous, c, next, isFirst, isLast)) out.Append(u"(0)");
+}
+
 // Pairs the bars from the left: the first of each pair opens "ABS(", the second closes.
 std::u16string RewriteBars(std::u16string_view text, long bars) {
     const std::size_t last = ScanEnd(text.size());
@@ -258,12 +293,7 @@ std::u16string RewriteBars(std::u16string_view text, long bars) {
             out.Append(text.substr(i));
             break;
         }
-        if (text[i] != u'|') {
-            out.Append(text[i]);
-            continue;
-        }
-        out.Append(bars % 2 == 0 ? u"ABS(" : u")");
-        --bars;
+        PairBar(out, text[i], bars);
     }
     return std::move(out).Finish();
 }
@@ -277,13 +307,9 @@ std::u16string MarkVariables(std::u16string_view text) {
             out.Append(text.substr(i));
             break;
         }
-        // `out` is the text before this position as the scan has changed it; the text
-        // from here on is still unchanged.
-        const bool isFirst = out.Size() == 0;
+        // The text from here on is still unchanged.
         const bool isLast = i + 1 == text.size();
-        const char16_t previous = out.Last();
-        out.Append(text[i]);
-        if (StandsAlone(previous, text[i], isLast ? u'\0' : text[i + 1], isFirst, isLast)) out.Append(u"(0)");
+        MarkVariable(out, text[i], isLast ? u'\0' : text[i + 1], isLast);
     }
     return std::move(out).Finish();
 }
@@ -300,7 +326,245 @@ std::u16string Rewrite(std::u16string_view text, bool upperCase, RandomGenerator
     return MarkVariables(t);
 }
 
+// The units the main scan starts from, read from a field text in pieces: set up as
+// ScanText sets up its text, without blanks, a to z upper-cased, "0" before a leading point.
+class FieldUnits {
+public:
+    explicit FieldUnits(TextSource& source) : source_(source) {}
+
+    void Rewind() {
+        source_.Rewind();
+        started_ = false;
+    }
+    // As TextSource::Read, for room >= 2.
+    std::size_t Read(char16_t* to, std::size_t room) {
+        for (;;) {
+            // Read one place on, so that a "0" put before the point still fits.
+            const std::size_t n = source_.Read(to + 1, room - 1);
+            if (n == 0) return 0;
+            std::size_t kept = 0;
+            for (std::size_t i = 1; i <= n; ++i) {
+                const char16_t c = to[i];
+                if (c == u' ') continue;
+                if (!started_ && c == u'.') to[kept++] = u'0';
+                started_ = true;
+                to[kept++] = AsciiUpper(c);
+            }
+            if (kept > 0) return kept;
+        }
+    }
+    std::size_t Count() {
+        Rewind();
+        std::size_t count = 0;
+        char16_t piece[kPiece];
+        while (const std::size_t n = Read(piece, kPiece)) count += n;
+        return count;
+    }
+
+    static constexpr std::size_t kPiece = 4096;
+
+private:
+    TextSource& source_;
+    bool started_ = false; // a unit other than a blank was read
+};
+
+// Output handed on to a sink in pieces of a few thousand units, with what ScanOutput
+// tells of the text written so far.
+class PieceOutput {
+public:
+    explicit PieceOutput(TextSink& out) : out_(out) {}
+    std::size_t Size() const { return size_; }
+    char16_t Last() const { return last_; }
+    void Append(char16_t c) {
+        piece_ += c;
+        last_ = c;
+        ++size_;
+        if (piece_.size() >= FieldUnits::kPiece) Flush();
+    }
+    void Append(std::u16string_view s) {
+        if (s.empty()) return;
+        piece_ += s;
+        last_ = s.back();
+        size_ += s.size();
+        if (piece_.size() >= FieldUnits::kPiece) Flush();
+    }
+    void Flush() {
+        if (piece_.empty()) return;
+        out_.Write(piece_);
+        piece_.clear();
+    }
+
+private:
+    TextSink& out_;
+    std::u16string piece_;
+    std::size_t size_ = 0;
+    char16_t last_ = u'\0';
+};
+
+// The main scan's text for a streamed rewriting: the positions of ScanText, of which only a
+// window is held: the few characters before p that the steps look back at, and those after
+// p that they look ahead at, refilled from the source as p advances. What falls behind
+// the window goes to `out`.
+class StreamScanText {
+public:
+    StreamScanText(FieldUnits& in, TextSink& out, std::size_t behind, std::size_t ahead)
+        : in_(in), out_(out), behind_(behind), ahead_(ahead) {
+        Fill();
+    }
+
+    bool AtEnd() const { return after_.empty(); }
+    bool AtFirst() const { return advanced_ == 0; }
+    // The units after p are kept last first, so that p's neighbourhood is the string's end.
+    char16_t At(std::size_t k) const { return k < after_.size() ? after_[after_.size() - 1 - k] : u'\0'; }
+    char16_t Before(std::size_t k) const { return k <= before_.size() ? before_[before_.size() - k] : u'\0'; }
+
+    void Set(char16_t c) { after_.back() = c; }
+    void Insert(std::size_t k, std::u16string_view s) {
+        after_.insert(after_.end() - static_cast<std::ptrdiff_t>(k), s.rbegin(), s.rend());
+    }
+    void Erase(std::size_t k, std::size_t count) { after_.erase(after_.size() - k - count, count); }
+    void Advance() {
+        before_ += after_.back();
+        after_.pop_back();
+        ++advanced_;
+        if (before_.size() >= FieldUnits::kPiece + behind_) {
+            out_.Write(std::u16string_view(before_).substr(0, before_.size() - behind_));
+            before_.erase(0, before_.size() - behind_);
+        }
+        if (after_.size() < ahead_) Fill();
+    }
+    // Hands on the rest of the text: the window, then the source's units not yet read.
+    void Finish() {
+        out_.Write(before_);
+        std::reverse(after_.begin(), after_.end());
+        out_.Write(after_);
+        char16_t piece[FieldUnits::kPiece];
+        while (const std::size_t n = in_.Read(piece, FieldUnits::kPiece)) out_.Write({piece, n});
+    }
+
+private:
+    // Reads until more than the look ahead is held, or the source has ended.
+    void Fill() {
+        while (after_.size() < ahead_) {
+            char16_t piece[FieldUnits::kPiece];
+            const std::size_t n = in_.Read(piece, FieldUnits::kPiece);
+            if (n == 0) return;
+            refill_.assign(std::make_reverse_iterator(piece + n), std::make_reverse_iterator(piece));
+            refill_ += after_;
+            after_.swap(refill_);
+        }
+    }
+
+    FieldUnits& in_;
+    TextSink& out_;
+    std::size_t behind_;
+    std::size_t ahead_;
+    std::u16string before_; // the last units before p
+    std::u16string after_;  // p and the units after it, last first
+    std::u16string refill_;
+    std::size_t advanced_ = 0;
+};
+
+// RewriteBars over a text of `length` units handed in as pieces.
+class BarsFilter final : public TextSink {
+public:
+    BarsFilter(TextSink& out, std::size_t length, long bars) : out_(out), last_(ScanEnd(length)), bars_(bars) {}
+    void Write(std::u16string_view piece) override {
+        for (std::size_t i = 0; i < piece.size(); ++i) {
+            if (out_.Size() + 1 > last_) {
+                out_.Append(piece.substr(i));
+                return;
+            }
+            PairBar(out_, piece[i], bars_);
+        }
+    }
+    void Finish() { out_.Flush(); }
+
+private:
+    PieceOutput out_;
+    std::size_t last_;
+    long bars_;
+};
+
+// MarkVariables over a text of `length` units handed in as pieces: each unit is marked
+// when the next one has come, or the end.
+class VariablesFilter final : public TextSink {
+public:
+    VariablesFilter(TextSink& out, std::size_t length) : out_(out), last_(ScanEnd(length)) {}
+    void Write(std::u16string_view piece) override {
+        for (char16_t c : piece) {
+            if (held_) Mark(c, false);
+            held_ = true;
+            unit_ = c;
+        }
+    }
+    void Finish() {
+        if (held_) Mark(u'\0', true);
+        held_ = false;
+        out_.Flush();
+    }
+
+private:
+    void Mark(char16_t next, bool isLast) {
+        if (out_.Size() + 1 > last_) {
+            out_.Append(unit_);
+            return;
+        }
+        MarkVariable(out_, unit_, next, isLast);
+    }
+
+    PieceOutput out_;
+    std::size_t last_;
+    bool held_ = false;
+    char16_t unit_ = 0;
+};
+
+class Counter final : public TextSink {
+public:
+    void Write(std::u16string_view piece) override { size += piece.size(); }
+    std::size_t size = 0;
+};
+
+// One run of the main scan over the units, from their start, into `out`.
+void StreamMainScan(FieldUnits& units, std::size_t length, TextSink& out, long& bars) {
+    units.Rewind();
+    const BareNames& names = BareNamesOfTheRegistry();
+    StreamScanText t(units, out, names.Behind(), std::max<std::size_t>(names.Ahead(), kExponentPatterns.front().pattern.size()));
+    RunMainScan(t, length, bars);
+    t.Finish();
+}
+
 } // namespace
+
+void PrepareFieldTextStreamed(TextSource& fieldText, TextSink& out, RandomGenerator& random) {
+    // Each scan's reach depends on the length of the text it begins with, and the bar scan
+    // on the number of bars the main scan saw: runs of the scans before it count them.
+    FieldUnits units(fieldText);
+    const std::size_t length = units.Count();
+    Counter scanned;
+    long bars = 0;
+    StreamMainScan(units, length, scanned, bars);
+    random.ReseedFromClock();
+    const bool pairBars = bars != 0 && bars % 2 == 0;
+    long ignored = 0;
+    std::size_t paired = scanned.size;
+    if (pairBars) {
+        Counter counter;
+        BarsFilter counted(counter, scanned.size, bars);
+        StreamMainScan(units, length, counted, ignored);
+        counted.Finish();
+        paired = counter.size;
+    }
+    VariablesFilter marked(out, paired);
+    if (pairBars) {
+        BarsFilter barsFilter(marked, scanned.size, bars);
+        StreamMainScan(units, length, barsFilter, ignored);
+        barsFilter.Finish();
+    } else {
+        StreamMainScan(units, length, marked, ignored);
+    }
+    marked.Finish();
+}
 
 std::u16string PrepareExpression(std::u16string_view text, RandomGenerator& random) {
     return Rewrite(text, false, random);

@@ -980,12 +980,17 @@ leert die Zeile.
 </translation>
     </message>
     <message>
-        <location filename="../cli/Session.cpp" line="+75"/>
+        <location filename="../cli/Session.cpp" line="+107"/>
         <source>Non-numeric input has been detected in one of the user-defined variables!</source>
         <translation>In einer der benutzerdefinierten Variablen wurde ein nicht numerischer Wert gefunden!</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="+81"/>
+        <location filename="../cli/main.cpp" line="+69"/>
+        <source>cannot read back a long line from its temporary file</source>
+        <translation>eine lange Zeile kann nicht aus ihrer temporären Datei zurückgelesen werden</translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <source>Try &apos;%1 --help&apos; for more information.
 </source>
         <translation>„%1 --help“ liefert weitere Informationen.

@@ -979,12 +979,17 @@ complète les noms des fonctions et des constantes ; Ctrl+C efface la ligne.
 </translation>
     </message>
     <message>
-        <location filename="../cli/Session.cpp" line="+75"/>
+        <location filename="../cli/Session.cpp" line="+107"/>
         <source>Non-numeric input has been detected in one of the user-defined variables!</source>
         <translation>une valeur non numérique a été trouvée dans l’une des variables de l’utilisateur !</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="+81"/>
+        <location filename="../cli/main.cpp" line="+69"/>
+        <source>cannot read back a long line from its temporary file</source>
+        <translation>impossible de relire une longue ligne depuis son fichier temporaire</translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <source>Try &apos;%1 --help&apos; for more information.
 </source>
         <translation>Essayez « %1 --help » pour plus d’informations.

@@ -4,6 +4,7 @@
 
 #include "cli/LineReader.h"
 #include "cli/LineText.h"
+#include "cli/UnitFile.h"
 
 #include <QString>
 
@@ -11,6 +12,7 @@
 
 #include <array>
 #include <cerrno>
+#include <cstdlib>
 #include <random>
 #include <string>
 #include <utility>
@@ -86,6 +88,45 @@ TEST(LineText, KeepsOneUnitMoreThanItsLimit) {
     EXPECT_TRUE(text.Truncated());
     EXPECT_EQ(text.Finish(" 1 2 3 4 5 6 7 8 9 0 "), u"1234567890");
     EXPECT_FALSE(text.Truncated());
+}
+
+// Units of the overflow file, read back in small pieces.
+std::u16string Contents(const sw::cli::UnitFile& file) {
+    std::u16string out;
+    char16_t piece[7];
+    while (const std::size_t n = file.Read(out.size(), piece, std::size(piece))) out.append(piece, n);
+    return out;
+}
+
+// A line past the limit is kept whole in the overflow file, in order and without blanks,
+// whether the file is a temporary file or, with no folder to make one in, memory.
+TEST(LineText, KeepsALineLongerThanItsLimitWholeInItsOverflowFile) {
+    for (const char* folder : {"", "/nonexistent-folder-of-this-test"}) {
+        SCOPED_TRACE(folder);
+        const char* saved = std::getenv("TMPDIR");
+        const std::string kept = saved != nullptr ? saved : "";
+        if (*folder != '\0') ::setenv("TMPDIR", folder, 1);
+        sw::cli::UnitFile file;
+        sw::cli::LineText text(10, &file);
+        text.Append("1 2 3 4 5 ");
+        text.Append("6 7 8 9 \xc3\xa9 \xf0\x9f");
+        text.Append("\x98\x80 x\ty");
+        for (int i = 0; i < 5; ++i) text.Append("0123456789abc");
+        EXPECT_EQ(text.Finish("z"), u"");
+        EXPECT_TRUE(text.Overflowed());
+        std::u16string expected = u"123456789\u00e9\U0001F600xy";
+        for (int i = 0; i < 5; ++i) expected += u"0123456789abc";
+        EXPECT_EQ(Contents(file), expected + u"z");
+        EXPECT_FALSE(file.Failed());
+        // The next line starts afresh, and a short one is no overflow.
+        EXPECT_EQ(text.Finish(" 1 2 3 "), u"123");
+        EXPECT_FALSE(text.Overflowed());
+        EXPECT_EQ(file.Size(), 0u);
+        text.Append("abcdefghijkl");
+        EXPECT_EQ(text.Finish("m"), u"");
+        EXPECT_EQ(Contents(file), u"abcdefghijklm");
+        if (saved != nullptr) ::setenv("TMPDIR", kept.c_str(), 1); else ::unsetenv("TMPDIR");
+    }
 }
 
 struct ReaderCase {

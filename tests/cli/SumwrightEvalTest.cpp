@@ -3,6 +3,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "tests/support/RewriteExamples.h"
+#include "command/PrepareExpression.h"
+#include "engine/RandomGenerator.h"
+#include "engine/Utf8.h"
 #include "Version.h"
 
 #include <QCoreApplication>
@@ -15,6 +18,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include <sys/stat.h>
 
@@ -378,6 +382,30 @@ TEST_F(SumwrightEval, RewritesALineLongerThanTheEngineTakesWhole) {
     expected += "PI(0)*(2)";
     const Outcome r = Run({"--rewrite"}, QByteArray::fromStdString(line) + "\n");
     EXPECT_TRUE(r.out == expected + "\n") << "got " << r.out.size() << " bytes ending in " << r.out.substr(r.out.size() - std::min<std::size_t>(r.out.size(), 20));
+    EXPECT_EQ(r.status, 0);
+}
+
+TEST_F(SumwrightEval, RewritesLongLinesByteForByteAsTheRewritingOfEachPart) {
+    // Parts that grow past each scan's reach (names, bars, variables), short parts between
+    // them, a leading point, a character of two units, a byte-order mark and CR LF; a long
+    // comment line, and a short line after the long ones.
+    std::u16string grown, bars, variables;
+    for (int i = 0; i < 20000; ++i) grown += u"pi+\U0001F600";
+    for (int i = 0; i < 20000; ++i) bars += u"|1|";
+    for (int i = 0; i < 20000; ++i) variables += u"a*x-";
+    const std::vector<std::u16string> parts = {u"." + grown, u"1e5", bars, u"", variables + u"[2]"};
+    std::u16string line = u"\uFEFF";
+    std::string expected;
+    for (const std::u16string& part : parts) {
+        line += part + u";";
+        if (part.empty()) continue;
+        sw::RandomGenerator random;
+        expected += (expected.empty() ? "" : "; ") + sw::ToUtf8(sw::PrepareFieldText(part, random));
+    }
+    const std::string input = sw::ToUtf8(line) + "\r\n#" + std::string(50000, '|') + "\n2 +pi\n";
+    const Outcome r = Run({"--rewrite"}, QByteArray::fromStdString(input));
+    EXPECT_TRUE(r.out == expected + "\n\n2+PI(0)\n") << "got " << r.out.size() << " bytes, expected " << expected.size() + 10;
+    EXPECT_EQ(r.err, "");
     EXPECT_EQ(r.status, 0);
 }
 

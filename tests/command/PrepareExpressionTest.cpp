@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -126,6 +127,60 @@ TEST(PrepareFieldText, IsTheRewritingOfTheUpperCasedFieldText) {
         RandomGenerator random([] { return std::uint64_t{1}; });
         ASSERT_EQ(Utf8(PrepareFieldText(field, random)), Utf8(PrepareExpression(UpperCase(field), random)))
             << "field text: " << Utf8(field);
+    }
+}
+
+// A field text handed out in pieces of random small sizes, so that every step meets the
+// end of a piece somewhere.
+class PieceSource final : public TextSource {
+public:
+    PieceSource(std::u16string_view text, std::uint32_t seed) : text_(text), seed_(seed) { Rewind(); }
+    void Rewind() override {
+        at_ = 0;
+        gen_.seed(seed_);
+    }
+    std::size_t Read(char16_t* to, std::size_t room) override {
+        const std::size_t n = std::min({room, text_.size() - at_, std::uniform_int_distribution<std::size_t>(1, 40)(gen_)});
+        std::copy_n(text_.data() + at_, n, to);
+        at_ += n;
+        return n;
+    }
+
+private:
+    std::u16string_view text_;
+    std::uint32_t seed_;
+    std::mt19937 gen_;
+    std::size_t at_ = 0;
+};
+
+class StringSink final : public TextSink {
+public:
+    void Write(std::u16string_view piece) override { text += piece; }
+    std::u16string text;
+};
+
+TEST(PrepareFieldTextStreamed, GivesThePreparedFieldTextForShortAndLongTexts) {
+    // Long texts repeat a few pieces that grow by different amounts, around the length at
+    // which each scan's reach starts to follow the text's own length, and far past it.
+    static const std::vector<std::u16string> growing = {u"pi+", u"|1|", u"a*x-", u"1e5+", u"[1]", u".5*", u"day*0+", u"weekday-", u"2"};
+    const std::size_t lengths[] = {32000, 32366, 32368, 32800, 40000, 70000};
+    std::mt19937 gen(20261226);
+    for (int round = 0; round < 400; ++round) {
+        std::u16string field = GeneratedText(gen);
+        if (round % 2 == 1) {
+            std::u16string unit = growing[static_cast<std::size_t>(round / 2) % growing.size()] + GeneratedText(gen).substr(0, 6);
+            const std::size_t length = lengths[static_cast<std::size_t>(round / 16) % std::size(lengths)];
+            if (round % 8 == 3) unit = u"." + unit; // a leading point
+            while (field.size() < length) field += unit;
+        }
+        RandomGenerator whole([] { return std::uint64_t{1}; });
+        RandomGenerator streamed([] { return std::uint64_t{1}; });
+        PieceSource source(field, static_cast<std::uint32_t>(round));
+        StringSink sink;
+        PrepareFieldTextStreamed(source, sink, streamed);
+        ASSERT_EQ(Utf8(sink.text), Utf8(PrepareFieldText(field, whole))) << "field text of " << field.size() << " units: "
+                                                                          << Utf8(field.substr(0, 40));
+        EXPECT_EQ(streamed.Next(), whole.Next()); // reseeded alike
     }
 }
 

@@ -1,0 +1,118 @@
+// SPDX-FileCopyrightText: 2026 Sumwright team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "cli/UnitFile.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <string>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace sw::cli {
+namespace {
+
+constexpr std::size_t kUnit = sizeof(char16_t);
+
+std::string TemporaryFolder() {
+    const char* folder = std::getenv("TMPDIR");
+    return folder != nullptr && folder[0] == '/' ? folder : "/tmp";
+}
+
+// A file no other process can open: made without a name, or unlinked at once.
+int OpenTemporaryFile() {
+    const std::string folder = TemporaryFolder();
+    int fd = ::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    if (fd >= 0) return fd;
+    std::string path = folder + "/sumwright-eval-XXXXXX";
+    fd = ::mkostemp(path.data(), O_CLOEXEC);
+    if (fd >= 0) ::unlink(path.c_str());
+    return fd;
+}
+
+bool WriteAll(int fd, const char* bytes, std::size_t size, off_t at) {
+    while (size > 0) {
+        const ssize_t n = ::pwrite(fd, bytes, size, at);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        bytes += n;
+        size -= static_cast<std::size_t>(n);
+        at += n;
+    }
+    return true;
+}
+
+// Reads up to size bytes: how many, fewer only at the end of the file or after a failure.
+std::size_t ReadAll(int fd, char* bytes, std::size_t size, off_t at, bool& failed) {
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t n = ::pread(fd, bytes + done, size - done, at + static_cast<off_t>(done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) failed = true;
+        if (n <= 0) break;
+        done += static_cast<std::size_t>(n);
+    }
+    return done;
+}
+
+} // namespace
+
+UnitFile::~UnitFile() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+bool UnitFile::Open() {
+    if (fd_ < 0 && !inMemory_) fd_ = OpenTemporaryFile();
+    return fd_ >= 0;
+}
+
+void UnitFile::Append(std::u16string_view units) {
+    if (units.empty()) return;
+    if (!inMemory_ && Open() &&
+        WriteAll(fd_, reinterpret_cast<const char*>(units.data()), units.size() * kUnit, static_cast<off_t>(size_ * kUnit))) {
+        size_ += units.size();
+        return;
+    }
+    KeepInMemory();
+    memory_ += units;
+    size_ += units.size();
+}
+
+// From now on the units are kept in memory, those the file holds first.
+void UnitFile::KeepInMemory() {
+    if (inMemory_) return;
+    inMemory_ = true;
+    if (fd_ < 0) return;
+    memory_.resize(size_);
+    if (ReadAll(fd_, reinterpret_cast<char*>(memory_.data()), size_ * kUnit, 0, failed_) != size_ * kUnit) failed_ = true;
+    ::close(fd_);
+    fd_ = -1;
+}
+
+void UnitFile::Clear() {
+    size_ = 0;
+    memory_.clear();
+    memory_.shrink_to_fit();
+    failed_ = false;
+    if (fd_ >= 0 && ::ftruncate(fd_, 0) != 0) {
+        ::close(fd_); // a file that keeps its old units is not used again
+        fd_ = -1;
+    }
+}
+
+std::size_t UnitFile::Read(std::size_t from, char16_t* to, std::size_t room) const {
+    if (from >= size_) return 0;
+    const std::size_t count = std::min(room, size_ - from);
+    if (inMemory_) {
+        std::copy_n(memory_.data() + from, count, to);
+        return count;
+    }
+    const std::size_t bytes = ReadAll(fd_, reinterpret_cast<char*>(to), count * kUnit, static_cast<off_t>(from * kUnit), failed_);
+    if (bytes != count * kUnit) failed_ = true;
+    return bytes / kUnit;
+}
+
+} // namespace sw::cli
