@@ -6,6 +6,7 @@
 
 #include "cli/Messages.h"
 #include "cli/UnitFile.h"
+#include "command/PrepareExpression.h"
 #include "engine/Chars.h"
 #include "engine/Evaluator.h"
 #include "engine/Utf8.h"
@@ -203,8 +204,7 @@ void Session::Show(std::u16string_view typed, std::u16string_view expression, ch
     if (result.error != sw::EvalErrorCode::None) {
         line_.allValues = false;
         Explanation explanation{{}, result.detail.position, ErrorCauseText(result.detail.cause)};
-        if (result.detail.cause != ErrorCause::TooLong)
-            explanation.text = EngineHoldsTyped(typed, result.engineText) ? std::u16string(typed) : std::u16string(result.engineText);
+        if (result.detail.cause != ErrorCause::TooLong) Place(explanation, typed, expression, result.engineText);
         line_.explanations.push_back(std::move(explanation));
         return;
     }
@@ -217,6 +217,23 @@ void Session::Show(std::u16string_view typed, std::u16string_view expression, ch
     }
     hasAnswer_ = true;
     answer_ = result.value;
+}
+
+// Shows the error under the typed text, at the typed character the engine's position came
+// from; under the engine's text when ANS was put in for a value.
+void Session::Place(Explanation& explanation, std::u16string_view typed, std::u16string_view expression,
+                    std::u16string_view engineText) {
+    if (EngineHoldsTyped(typed, engineText)) {
+        explanation.text = typed;
+        return;
+    }
+    explanation.text = engineText;
+    if (expression != typed) return;
+    // Only an error pays for finding where the characters came from.
+    const std::vector<std::uint32_t> origins = sw::PreparedOrigins(typed);
+    if (origins.size() != engineText.size()) return;
+    explanation.text = typed;
+    explanation.position = explanation.position < origins.size() ? origins[explanation.position] : typed.size();
 }
 
 // Every name ANS in text (in any letter case, no letter next to it) as the last value, in

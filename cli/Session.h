@@ -18,8 +18,9 @@
 namespace sw::cli {
 
 // Why an expression showed an error, and where: `position` counts from 0 in `text`, which
-// is the expression as typed (without blanks) when the engine held that same text, else
-// the text the engine held. No text for a text too long to be evaluated.
+// is the expression as typed (without blanks), the position that of the typed character the
+// engine's position came from; when ANS was put in for a value, the text the engine held.
+// No text for a text too long to be evaluated.
 struct Explanation {
     std::u16string text;
     std::size_t position = 0;
@@ -70,6 +71,8 @@ private:
     void RunPart(std::u16string_view part);
     void RewritePart(const UnitFile& line, std::size_t begin, std::size_t end, sw::TextSink& out);
     void Show(std::u16string_view typed, std::u16string_view expression, char16_t assignTo);
+    static void Place(Explanation& explanation, std::u16string_view typed, std::u16string_view expression,
+                      std::u16string_view engineText);
     // text with every ANS replaced by the last value; a view of text itself when it has none.
     std::u16string_view WithAnswer(std::u16string_view text);
     void LoadStoredVariables();

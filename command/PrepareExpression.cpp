@@ -12,7 +12,9 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <span>
+#include <type_traits>
 #include <vector>
 
 namespace sw {
@@ -28,16 +30,24 @@ constexpr std::size_t kScanReach = 400;
 // The last position a scan examines, for a text that had `length` characters when it began.
 constexpr std::size_t ScanEnd(std::size_t length) { return std::max(length + kScanReach, kMaxExpressionLength); }
 
+// Where each character of a scan's text came from: its index in the field text.
+using Origins = std::vector<std::uint32_t>;
+struct Untracked {};
+
 // One scan's text, held in one buffer with a gap at the scan position p: positions 1 .. p-1
 // stand before the gap, p .. end after it. Advancing moves one character across the gap
 // and an insertion a few characters after p shifts only those few into the gap, so the
 // whole scan stays linear. Past either end reads as 0, which no test compares equal to and
 // which is no digit, like the empty text past the end.
-class ScanText {
+//
+// Tracked, it also keeps where each character came from (PreparedOrigins), in a second
+// buffer of the same layout; an inserted character comes from the one before it, or from
+// the one at p when it is put before p.
+template <bool kTracked> class BasicScanText {
 public:
     // The scan's text is `text` without its blanks, with "0" put before a leading point,
     // and with a to z made A to Z if upperCase.
-    ScanText(std::u16string_view text, bool upperCase) {
+    BasicScanText(std::u16string_view text, bool upperCase) {
         const std::size_t first = text.find_first_not_of(u' ');
         const bool leadingPoint = first != std::u16string_view::npos && text[first] == u'.';
         const std::size_t blanks = static_cast<std::size_t>(std::count(text.begin(), text.end(), u' '));
@@ -45,11 +55,16 @@ public:
         // A gap of half the text; a short text then fits in the string's own storage.
         buffer_.resize(kept + kept / 2);
         ahead_ = end_ = buffer_.size();
+        if constexpr (kTracked) origins_.resize(buffer_.size());
         for (auto c = text.rbegin(); c != text.rend(); ++c) {
             if (*c == u' ') continue;
             buffer_[--ahead_] = upperCase ? AsciiUpper(*c) : *c;
+            if constexpr (kTracked) origins_[ahead_] = static_cast<std::uint32_t>(text.rend() - c - 1);
         }
-        if (leadingPoint) buffer_[--ahead_] = u'0';
+        if (leadingPoint) {
+            buffer_[--ahead_] = u'0';
+            if constexpr (kTracked) origins_[ahead_] = static_cast<std::uint32_t>(first);
+        }
     }
 
     bool AtEnd() const { return ahead_ == end_; }
@@ -67,17 +82,36 @@ public:
         char16_t* from = buffer_.data() + ahead_;
         std::copy(from, from + k, from - s.size());
         std::copy(s.begin(), s.end(), from - s.size() + k);
+        if constexpr (kTracked) {
+            std::uint32_t* origin = origins_.data() + ahead_;
+            const std::uint32_t inserted = origin[k == 0 ? 0 : k - 1];
+            std::copy(origin, origin + k, origin - s.size());
+            std::fill_n(origin - s.size() + k, s.size(), inserted);
+        }
         ahead_ -= s.size();
     }
     // Removes count characters starting k places after p.
     void Erase(std::size_t k, std::size_t count) {
         char16_t* from = buffer_.data() + ahead_;
         std::copy_backward(from, from + k, from + k + count);
+        if constexpr (kTracked) {
+            std::uint32_t* origin = origins_.data() + ahead_;
+            std::copy_backward(origin, origin + k, origin + k + count);
+        }
         ahead_ += count;
     }
-    void Advance() { buffer_[done_++] = buffer_[ahead_++]; }
-    std::u16string Finish() && {
+    void Advance() {
+        if constexpr (kTracked) origins_[done_] = origins_[ahead_];
+        buffer_[done_++] = buffer_[ahead_++];
+    }
+    // The text; tracked, also where its characters came from.
+    std::u16string Finish(Origins* origins = nullptr) && {
         buffer_.erase(end_).erase(done_, ahead_ - done_);
+        if constexpr (kTracked) {
+            origins_.erase(origins_.begin() + static_cast<std::ptrdiff_t>(end_), origins_.end());
+            origins_.erase(origins_.begin() + static_cast<std::ptrdiff_t>(done_), origins_.begin() + static_cast<std::ptrdiff_t>(ahead_));
+            *origins = std::move(origins_);
+        }
         return std::move(buffer_);
     }
 
@@ -88,11 +122,13 @@ private:
     void Widen(std::size_t more) {
         const std::size_t grow = more + Length() + kMinGap;
         buffer_.insert(ahead_, grow, u'\0');
+        if constexpr (kTracked) origins_.insert(origins_.begin() + static_cast<std::ptrdiff_t>(ahead_), grow, 0);
         ahead_ += grow;
         end_ += grow;
     }
 
     std::u16string buffer_;
+    [[no_unique_address]] std::conditional_t<kTracked, Origins, Untracked> origins_;
     std::size_t done_ = 0;  // the end of positions 1 .. p-1
     std::size_t ahead_ = 0; // where position p is kept
     std::size_t end_ = 0;   // the end of the text after the gap
@@ -116,7 +152,7 @@ constexpr std::array<ExponentPattern, 9> kExponentPatterns = {{
     {u"#E#", u"*10^("},
 }};
 
-// The steps below run on a ScanText or, for a streamed rewriting, on a StreamScanText:
+// The steps below run on a BasicScanText or, for a streamed rewriting, on a StreamScanText:
 // the same positions, the one held whole, the other through a window.
 template <typename Text> bool MatchesPattern(const Text& t, std::u16string_view pattern) {
     for (std::size_t i = 0; i < pattern.size(); ++i) {
@@ -181,7 +217,8 @@ private:
     std::size_t behind_ = 1;
 };
 
-const BareNames& BareNamesOfTheRegistry() {
+// Inlined into each scan: a call costs more than a short text's whole main scan.
+[[gnu::always_inline]] inline const BareNames& BareNamesOfTheRegistry() {
     static const BareNames names;
     return names;
 }
@@ -241,29 +278,54 @@ template <typename Text> void RunMainScan(Text& t, std::size_t length, long& bar
     }
 }
 
-std::u16string MainScan(std::u16string_view text, bool upperCase, long& bars) {
-    ScanText t(text, upperCase);
+template <bool kTracked> std::u16string MainScan(std::u16string_view text, bool upperCase, long& bars, Origins* origins) {
+    BasicScanText<kTracked> t(text, upperCase);
     RunMainScan(t, t.Length(), bars);
-    return std::move(t).Finish();
+    return std::move(t).Finish(origins);
 }
 
 // Output of a single-pass scan, sized once for its most possible characters and written
-// through a pointer.
-class ScanOutput {
+// through a pointer. Tracked, what is appended comes from the input character `Unit` named
+// last, and the output's origins replace the input's.
+template <bool kTracked> class ScanOutput {
 public:
-    explicit ScanOutput(std::size_t capacity) : text_(capacity, u'\0') {}
+    ScanOutput(std::size_t capacity, Origins* origins) : text_(capacity, u'\0') {
+        if constexpr (kTracked) {
+            in_ = std::move(*origins);
+            out_ = origins;
+            out_->resize(capacity);
+        }
+    }
     std::size_t Size() const { return static_cast<std::size_t>(end_ - text_.data()); }
     char16_t Last() const { return end_ == text_.data() ? u'\0' : end_[-1]; }
-    void Append(std::u16string_view s) { end_ = std::copy(s.begin(), s.end(), end_); }
-    void Append(char16_t c) { *end_++ = c; }
+    void Unit(std::size_t i) {
+        if constexpr (kTracked) from_ = in_[i];
+    }
+    void Append(std::u16string_view s) {
+        if constexpr (kTracked) std::fill_n(out_->data() + Size(), s.size(), from_);
+        end_ = std::copy(s.begin(), s.end(), end_);
+    }
+    void Append(char16_t c) {
+        if constexpr (kTracked) (*out_)[Size()] = from_;
+        *end_++ = c;
+    }
+    // Appends text from its character i on, as it is.
+    void AppendRest(std::u16string_view text, std::size_t i) {
+        if constexpr (kTracked) std::copy(in_.begin() + static_cast<std::ptrdiff_t>(i), in_.end(), out_->begin() + static_cast<std::ptrdiff_t>(Size()));
+        end_ = std::copy(text.begin() + static_cast<std::ptrdiff_t>(i), text.end(), end_);
+    }
     std::u16string Finish() && {
         text_.resize(Size());
+        if constexpr (kTracked) out_->resize(Size());
         return std::move(text_);
     }
 
 private:
     std::u16string text_;
     char16_t* end_ = text_.data();
+    [[no_unique_address]] std::conditional_t<kTracked, Origins, Untracked> in_;
+    std::conditional_t<kTracked, Origins*, Untracked> out_;
+    std::conditional_t<kTracked, std::uint32_t, Untracked> from_;
 };
 
 // The bar scan's and the variable scan's work on one character c, appended to `out` (a
@@ -285,28 +347,30 @@ template <typename Out> void MarkVariable(Out& out, char16_t c, char16_t next, b
 }
 
 // Pairs the bars from the left: the first of each pair opens "ABS(", the second closes.
-std::u16string RewriteBars(std::u16string_view text, long bars) {
+template <bool kTracked> std::u16string RewriteBars(std::u16string_view text, long bars, Origins* origins) {
     const std::size_t last = ScanEnd(text.size());
-    ScanOutput out(text.size() + 3 * static_cast<std::size_t>(std::count(text.begin(), text.end(), u'|')));
+    ScanOutput<kTracked> out(text.size() + 3 * static_cast<std::size_t>(std::count(text.begin(), text.end(), u'|')), origins);
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (out.Size() + 1 > last) {
-            out.Append(text.substr(i));
+            out.AppendRest(text, i);
             break;
         }
+        out.Unit(i);
         PairBar(out, text[i], bars);
     }
     return std::move(out).Finish();
 }
 
-std::u16string MarkVariables(std::u16string_view text) {
+template <bool kTracked> std::u16string MarkVariables(std::u16string_view text, Origins* origins) {
     const std::size_t last = ScanEnd(text.size());
     const auto letters = std::count_if(text.begin(), text.end(), IsAsciiUpper<char16_t>);
-    ScanOutput out(text.size() + 3 * static_cast<std::size_t>(letters));
+    ScanOutput<kTracked> out(text.size() + 3 * static_cast<std::size_t>(letters), origins);
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (out.Size() + 1 > last) {
-            out.Append(text.substr(i));
+            out.AppendRest(text, i);
             break;
         }
+        out.Unit(i);
         // The text from here on is still unchanged.
         const bool isLast = i + 1 == text.size();
         MarkVariable(out, text[i], isLast ? u'\0' : text[i + 1], isLast);
@@ -314,20 +378,23 @@ std::u16string MarkVariables(std::u16string_view text) {
     return std::move(out).Finish();
 }
 
-std::u16string Rewrite(std::u16string_view text, bool upperCase, RandomGenerator& random) {
+// Tracked, `origins` receives where each character of the rewriting came from, and the
+// generator (then none) is not reseeded.
+template <bool kTracked>
+std::u16string Rewrite(std::u16string_view text, bool upperCase, RandomGenerator* random, Origins* origins = nullptr) {
     // Blanks go and a leading point gets its "0" as the main scan's text is set up.
     long bars = 0;
-    std::u16string t = MainScan(text, upperCase, bars);
+    std::u16string t = MainScan<kTracked>(text, upperCase, bars, origins);
     // The scan reseeds at every position, but nothing draws in between, so only the last
     // reseed can be observed: one reseed at the scan's end gives the same generator.
-    random.ReseedFromClock();
+    if constexpr (!kTracked) random->ReseedFromClock();
 
-    if (bars != 0 && bars % 2 == 0) t = RewriteBars(t, bars);
-    return MarkVariables(t);
+    if (bars != 0 && bars % 2 == 0) t = RewriteBars<kTracked>(t, bars, origins);
+    return MarkVariables<kTracked>(t, origins);
 }
 
 // The units the main scan starts from, read from a field text in pieces: set up as
-// ScanText sets up its text, without blanks, a to z upper-cased, "0" before a leading point.
+// BasicScanText sets up its text, without blanks, a to z upper-cased, "0" before a leading point.
 class FieldUnits {
 public:
     explicit FieldUnits(TextSource& source) : source_(source) {}
@@ -401,7 +468,7 @@ private:
     char16_t last_ = u'\0';
 };
 
-// The main scan's text for a streamed rewriting: the positions of ScanText, of which only a
+// The main scan's text for a streamed rewriting: the positions of BasicScanText, of which only a
 // window is held: the few characters before p that the steps look back at, and those after
 // p that they look ahead at, refilled from the source as p advances. What falls behind
 // the window goes to `out`.
@@ -567,11 +634,17 @@ void PrepareFieldTextStreamed(TextSource& fieldText, TextSink& out, RandomGenera
 }
 
 std::u16string PrepareExpression(std::u16string_view text, RandomGenerator& random) {
-    return Rewrite(text, false, random);
+    return Rewrite<false>(text, false, &random);
 }
 
 std::u16string PrepareFieldText(std::u16string_view fieldText, RandomGenerator& random) {
-    return Rewrite(fieldText, true, random);
+    return Rewrite<false>(fieldText, true, &random);
+}
+
+std::vector<std::uint32_t> PreparedOrigins(std::u16string_view fieldText) {
+    Origins origins;
+    Rewrite<true>(fieldText, true, nullptr, &origins);
+    return origins;
 }
 
 bool CheckIfVariable(std::u16string_view EvalTemp, int MidSpot) {

@@ -5,8 +5,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace sw {
 
@@ -21,6 +23,12 @@ std::u16string PrepareExpression(std::u16string_view text, RandomGenerator& rand
 // The Evaluate command's rewriting of a field text as typed: PrepareExpression of the text
 // with a to z upper-cased, in one pass.
 std::u16string PrepareFieldText(std::u16string_view fieldText, RandomGenerator& random);
+
+// Where each character of PrepareFieldText(fieldText) came from: the index in fieldText of
+// the character it is, or of the one it was put in for (the bracket that completes a name
+// or marks a variable, the "0" before a point, the "ABS(" or ")" of a bar, an exponent's
+// brackets, a "*" between brackets). The generator is not reseeded.
+std::vector<std::uint32_t> PreparedOrigins(std::u16string_view fieldText);
 
 // A text read in pieces from its start, as many times as the reader needs.
 class TextSource {

@@ -337,8 +337,9 @@ TEST_F(SumwrightEval, RunsTheLinesOfAScript) {
 }
 
 TEST_F(SumwrightEval, ExplainsEachErrorOnStandardErrorWithExplain) {
-    const Outcome r = Run({"--explain"}, "1 + 2*(3\nsqr(-1);1/0\n2+3\nfoo(1)\na=1;a/0\n");
-    EXPECT_EQ(r.out, "Error: sign or bracket placement\nError; Error\n5\nError: wrong syntax\n1; Error\n");
+    const Outcome r = Run({"--explain"}, "1 + 2*(3\nsqr(-1);1/0\n2+3\nfoo(1)\na=1;a/0\n2+pi/0\npi+(1\n|x|+1e5/0\n.5/0\nans/0\n");
+    EXPECT_EQ(r.out, "Error: sign or bracket placement\nError; Error\n5\nError: wrong syntax\n1; Error\nError\n"
+                     "Error: sign or bracket placement\nError\nError\nError\n");
     EXPECT_EQ(r.err, "  1+2*(3\n"
                      "      ^ this bracket is not closed\n"
                      "  sqr(-1)\n"
@@ -347,8 +348,20 @@ TEST_F(SumwrightEval, ExplainsEachErrorOnStandardErrorWithExplain) {
                      "   ^ division by zero\n"
                      "  foo(1)\n"
                      "  ^ a name that is not known\n"
-                     "  A(0)/0\n" // the text as the engine held it, when it is not the typed one
-                     "      ^ division by zero\n");
+                     // The typed text where the rewriting changed it, the caret under the
+                     // typed character the engine's position came from.
+                     "  a/0\n"
+                     "   ^ division by zero\n"
+                     "  2+pi/0\n"
+                     "      ^ division by zero\n"
+                     "  pi+(1\n"
+                     "     ^ this bracket is not closed\n"
+                     "  |x|+1e5/0\n"
+                     "         ^ division by zero\n"
+                     "  .5/0\n"
+                     "    ^ division by zero\n"
+                     "  (1)/0\n" // the text as the engine held it, when ANS stood for a value
+                     "     ^ division by zero\n");
     EXPECT_EQ(Run({}, "1/0\n").err, ""); // only when asked
     const Outcome tooLong = Run({"--explain"}, QByteArray(40000, '1') + "\n");
     EXPECT_EQ(tooLong.out, "Error: expression over 32,767 characters\n");

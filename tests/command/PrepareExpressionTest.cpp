@@ -184,6 +184,36 @@ TEST(PrepareFieldTextStreamed, GivesThePreparedFieldTextForShortAndLongTexts) {
     }
 }
 
+TEST(PreparedOrigins, NamesTheTypedCharacterEachRewrittenOneCameFrom) {
+    struct Case {
+        std::u16string_view field;
+        std::vector<std::uint32_t> origins; // of the rewriting's characters
+    };
+    const std::vector<Case> cases = {
+        {u"2+pi/0", {0, 1, 2, 3, 3, 3, 3, 4, 5}},       // 2+PI(0)/0
+        {u" a * b ", {1, 1, 1, 1, 3, 5, 5, 5, 5}},      // A(0)*B(0): blanks are skipped
+        {u".5", {0, 0, 1}},                             // 0.5
+        {u"|x|", {0, 0, 0, 0, 1, 1, 1, 1, 2}},          // ABS(X(0))
+        {u"1e5+1", {0, 0, 0, 0, 0, 0, 0, 0, 3, 4}},     // 1*10^(5)+1
+        {u"[1](2)", {0, 1, 2, 2, 3, 4, 5}},             // (1)*(2)
+        {u"sqr(-1", {0, 1, 2, 3, 4, 5}},                // unchanged
+        {u"", {}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(PreparedOrigins(c.field), c.origins) << Utf8(c.field);
+    // On any text, short or past the scans' reach, there is one origin for each rewritten
+    // character, in the typed order and inside the typed text.
+    std::mt19937 gen(3);
+    for (int round = 0; round < 300; ++round) {
+        std::u16string field = GeneratedText(gen);
+        if (round % 3 == 0) while (field.size() < 33000) field += u"pi+|a|" + GeneratedText(gen).substr(0, 5);
+        RandomGenerator random([] { return std::uint64_t{1}; });
+        const std::vector<std::uint32_t> origins = PreparedOrigins(field);
+        ASSERT_EQ(origins.size(), PrepareFieldText(field, random).size()) << Utf8(field);
+        ASSERT_TRUE(std::is_sorted(origins.begin(), origins.end())) << Utf8(field);
+        ASSERT_TRUE(origins.empty() || origins.back() < field.size()) << Utf8(field);
+    }
+}
+
 TEST(CheckIfVariable, AgreesWithTheLiteralRuleAtEveryPositionOfGeneratedTexts) {
     std::mt19937 gen(7);
     for (int round = 0; round < 2000; ++round) {
