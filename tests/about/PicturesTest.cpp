@@ -4,8 +4,10 @@
 
 #include "tests/support/GuiTestMain.h"
 #include "windows/about/Pictures.h"
+#include "windows/common/PlainPixels.h"
 
 #include <QFile>
+#include <QImageReader>
 #include <QWidget>
 #include <QWindow>
 
@@ -60,6 +62,30 @@ private slots:
         QVERIFY(HasInk(icon.pixmap(QSize(20, 20), QIcon::Disabled)));
         QCOMPARE(sw::AboutButtonPicture().size(), QSize(16, 16));
         QCOMPARE(sw::AboutEmblemPicture().size(), QSize(32, 32));
+    }
+
+    // What the program keeps as plain pixels is, pixel for pixel, the picture it was made
+    // from (after the premultiplying that drawing it brings anyway).
+    void plainPixelsAreThePicturesTheyWereMadeFrom() {
+        const QList<std::pair<QString, QString>> pictures = {
+            {QStringLiteral("sumwright-48"), QStringLiteral(":/sumwright/pictures/sumwright-48.png")},
+            {QStringLiteral("about-button-16"), QStringLiteral(":/sumwright/pictures/about-button-16.png")},
+            {QStringLiteral("about-button-32"), QStringLiteral(":/sumwright/pictures/about-button-32.png")},
+            {QStringLiteral("fusion-frame"), QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png")},
+        };
+        for (const auto& [name, png] : pictures) {
+            const QImage plain = sw::PlainPixels(name);
+            QVERIFY2(!plain.isNull(), qPrintable(name));
+            QImageReader reader(png, "png");
+            reader.setAutoDetectImageFormat(false);
+            const QImage decoded = reader.read();
+            QVERIFY2(!decoded.isNull(), qPrintable(png));
+            const auto drawn = [](const QImage& image) {
+                return QPixmap::fromImage(image).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            };
+            QVERIFY2(drawn(plain) == drawn(decoded), qPrintable(name));
+        }
+        QVERIFY(sw::PlainPixels(QStringLiteral("no-such-picture")).isNull());
     }
 
     void windowGetsOneIconSizeBeforeItsFirstPaintAndEverySizeAfter() {

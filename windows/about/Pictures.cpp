@@ -4,6 +4,8 @@
 
 #include "windows/about/Pictures.h"
 
+#include "windows/common/PlainPixels.h"
+
 #include <QEvent>
 #include <QGuiApplication>
 #include <QIconEngine>
@@ -59,9 +61,13 @@ private:
         const int side = BestSide(size);
         if (!loadedSides_.contains(side)) {
             loadedSides_ << side;
-            QImageReader reader(QStringLiteral(":/sumwright/pictures/%1-%2.png").arg(name_).arg(side), "png");
-            reader.setAutoDetectImageFormat(false);
-            const QImage image = reader.read();
+            // The sizes shown before the first paint are there as plain pixels too.
+            QImage image = PlainPixels(QStringLiteral("%1-%2").arg(name_).arg(side));
+            if (image.isNull()) {
+                QImageReader reader(QStringLiteral(":/sumwright/pictures/%1-%2.png").arg(name_).arg(side), "png");
+                reader.setAutoDetectImageFormat(false);
+                image = reader.read();
+            }
             if (!image.isNull()) loaded_.addPixmap(QPixmap::fromImage(image));
         }
         return loaded_;

@@ -4,9 +4,10 @@
 
 #include "windows/common/FrameStyle.h"
 
+#include "windows/common/PlainPixels.h"
+
 #include <QApplication>
 #include <QGroupBox>
-#include <QImageReader>
 #include <QPixmap>
 #include <QProxyStyle>
 #include <QStyleFactory>
@@ -43,10 +44,10 @@ private:
 
 void UseFramePictureWithoutDetection(QApplication& app) {
     if (QApplication::style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0) return;
-    QImageReader reader(QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"), "png");
-    reader.setAutoDetectImageFormat(false);
-    const QImage picture = reader.read();
-    if (picture.isNull()) return; // a Qt that keeps it elsewhere draws it as it always has
+    // The picture of the Qt the program was built with, as plain pixels: Fusion's own PNG
+    // would be decoded first.
+    const QImage picture = PlainPixels(QStringLiteral("fusion-frame"));
+    if (picture.isNull()) return; // Fusion then draws the frame as it always has
     app.setStyle(new FramePictureStyle(QStyleFactory::create(QStringLiteral("fusion")), QPixmap::fromImage(picture)));
 }
 
