@@ -423,8 +423,8 @@ public:
     std::size_t Count() {
         Rewind();
         std::size_t count = 0;
-        char16_t piece[kPiece];
-        while (const std::size_t n = Read(piece, kPiece)) count += n;
+        std::u16string piece(kPiece, u'\0');
+        while (const std::size_t n = Read(piece.data(), kPiece)) count += n;
         return count;
     }
 
@@ -475,7 +475,7 @@ private:
 class StreamScanText {
 public:
     StreamScanText(FieldUnits& in, TextSink& out, std::size_t behind, std::size_t ahead)
-        : in_(in), out_(out), behind_(behind), ahead_(ahead) {
+        : in_(in), out_(out), behind_(behind), ahead_(ahead), piece_(FieldUnits::kPiece, u'\0') {
         Fill();
     }
 
@@ -505,18 +505,16 @@ public:
         out_.Write(before_);
         std::reverse(after_.begin(), after_.end());
         out_.Write(after_);
-        char16_t piece[FieldUnits::kPiece];
-        while (const std::size_t n = in_.Read(piece, FieldUnits::kPiece)) out_.Write({piece, n});
+        while (const std::size_t n = in_.Read(piece_.data(), piece_.size())) out_.Write({piece_.data(), n});
     }
 
 private:
     // Reads until more than the look ahead is held, or the source has ended.
     void Fill() {
         while (after_.size() < ahead_) {
-            char16_t piece[FieldUnits::kPiece];
-            const std::size_t n = in_.Read(piece, FieldUnits::kPiece);
+            const std::size_t n = in_.Read(piece_.data(), piece_.size());
             if (n == 0) return;
-            refill_.assign(std::make_reverse_iterator(piece + n), std::make_reverse_iterator(piece));
+            refill_.assign(std::make_reverse_iterator(piece_.data() + n), std::make_reverse_iterator(piece_.data()));
             refill_ += after_;
             after_.swap(refill_);
         }
@@ -529,6 +527,7 @@ private:
     std::u16string before_; // the last units before p
     std::u16string after_;  // p and the units after it, last first
     std::u16string refill_;
+    std::u16string piece_;  // what is read from the source
     std::size_t advanced_ = 0;
 };
 

@@ -74,7 +74,7 @@ echo "== fuzzing"
 cmake -S . -B build/fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DSW_FUZZ=ON -DSW_SANITIZE=ON -DSW_WERROR=ON -DSW_BUILD_TESTS=OFF -DSW_BUILD_BENCH=OFF >/dev/null
 # target:inputs, about 20 seconds each on one core
-fuzz_targets=(evaluate_command:400000 value_text:800000 settings_file:2500)
+fuzz_targets=(evaluate_command:400000 rewrite_pieces:200000 value_text:800000 settings_file:2500)
 fuzz_names=("${fuzz_targets[@]/%:*/}")
 cmake --build build/fuzz -j"$jobs" --target "${fuzz_names[@]/#/fuzz_}"
 for entry in "${fuzz_targets[@]}"; do
