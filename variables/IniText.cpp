@@ -249,13 +249,12 @@ std::u16string SectionName(std::string_view inner) {
     return UnescapeKey(inner);
 }
 
-// The key of the line as QSettings addresses it: section, "/", key; [General] adds nothing.
-std::u16string FullKey(std::u16string_view section, std::u16string_view key) {
-    if (section.empty()) return std::u16string(key);
-    std::u16string full(section);
-    full += u'/';
-    full += key;
-    return full;
+// Whether a line of section and key is the one QSettings addresses as full: section, "/",
+// key; [General] adds nothing. Compared in place, as every lookup asks it of every line.
+bool IsFullKey(std::u16string_view section, std::u16string_view key, std::u16string_view full) {
+    if (section.empty()) return key == full;
+    return full.size() == section.size() + 1 + key.size() && full.starts_with(section) &&
+           full[section.size()] == u'/' && full.ends_with(key);
 }
 
 void AppendEscapedText(std::u16string_view text, std::string& out) {
@@ -362,10 +361,12 @@ IniText::IniText(std::string bytes) : bytes_(std::move(bytes)) {
 std::optional<std::u16string> IniText::Value(std::u16string_view section, std::u16string_view key) const {
     // QSettings reads the sections in the order of their names, each in file order, so the
     // last line wins within a section and [General] loses to a section of its own.
-    const std::u16string wanted = FullKey(section, key);
+    std::u16string wanted(section);
+    if (!section.empty()) wanted += u'/';
+    wanted += key;
     const Line* winner = nullptr;
     for (const Line& line : lines_) {
-        if (line.kind != Kind::Entry || FullKey(line.section, line.key) != wanted) continue;
+        if (line.kind != Kind::Entry || !IsFullKey(line.section, line.key, wanted)) continue;
         if (!winner || winner->section <= line.section) winner = &line;
     }
     if (!winner) return std::nullopt;
