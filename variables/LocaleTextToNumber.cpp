@@ -134,6 +134,10 @@ const char* EnvironmentLocaleName() {
 
 NumberFormat NumberFormatOf(const char* localeName) {
     const char* name = *localeName ? localeName : EnvironmentLocaleName();
+    // The C and POSIX locales (C.UTF-8 among them) write numbers as C does, whatever the
+    // library's tables say; asking it would also make it read its alias file first.
+    const std::string_view base = std::string_view(name).substr(0, std::string_view(name).find_first_of(".@"));
+    if (base == "C" || base == "POSIX") return {u".", u","};
     const locale_t locale = ::newlocale(LC_NUMERIC_MASK, localeName, static_cast<locale_t>(nullptr));
     if (!locale) return FormatOfLanguage(name);
     NumberFormat format;
