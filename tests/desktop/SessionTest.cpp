@@ -119,6 +119,23 @@ QStringList AtomNames(xcb_window_t window, const char* property) {
     return names;
 }
 
+// A window the program owns offers only to be closed or moved, stays out of the taskbar
+// and the pager, above other windows, and gives the window manager its whole title.
+void OffersOnlyCloseAndStaysOutOfTheTaskbar(QWidget& owned) {
+    const auto id = static_cast<xcb_window_t>(owned.winId());
+    QTRY_VERIFY_WITH_TIMEOUT(!AtomNames(id, "_NET_WM_ALLOWED_ACTIONS").isEmpty(), kPatienceMs);
+    const QStringList actions = AtomNames(id, "_NET_WM_ALLOWED_ACTIONS");
+    for (const char* allowed : {"_NET_WM_ACTION_CLOSE", "_NET_WM_ACTION_MOVE"})
+        QVERIFY2(actions.contains(QLatin1String(allowed)), qPrintable(owned.objectName() + QStringLiteral(": ") + actions.join(u' ')));
+    for (const char* offered : {"_NET_WM_ACTION_MINIMIZE", "_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT",
+                                "_NET_WM_ACTION_RESIZE", "_NET_WM_ACTION_FULLSCREEN"})
+        QVERIFY2(!actions.contains(QLatin1String(offered)), qPrintable(owned.objectName() + QStringLiteral(": ") + actions.join(u' ')));
+    const QStringList states = AtomNames(id, "_NET_WM_STATE");
+    for (const char* state : {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER", "_NET_WM_STATE_ABOVE"})
+        QVERIFY2(states.contains(QLatin1String(state)), qPrintable(owned.objectName() + QStringLiteral(": ") + states.join(u' ')));
+    QCOMPARE(owned.windowHandle()->title(), owned.windowTitle());
+}
+
 } // namespace
 
 class SessionTest : public QObject {
@@ -205,7 +222,8 @@ private slots:
     }
 
     // Under a window manager the tool windows sit below the main window with only a close
-    // box, out of the taskbar and the pager, above other windows, with their full titles.
+    // box, out of the taskbar and the pager, above other windows, with their full titles;
+    // the About box is a fixed dialog in the same way.
     void toolWindowsOfferOnlyCloseAndStayOutOfTheTaskbar() {
         if (qEnvironmentVariableIsEmpty("SW_WINDOW_MANAGER")) QSKIP("no window manager in this session");
         sw::frmEval window;
@@ -218,19 +236,8 @@ private slots:
             QVERIFY(tool);
             QVERIFY2(QTest::qWaitForWindowExposed(tool, kPatienceMs),
                      qPrintable(QStringLiteral("the window of %1 was not shown within 60 s").arg(button)));
-            const auto id = static_cast<xcb_window_t>(tool->winId());
-            QTRY_VERIFY_WITH_TIMEOUT(!AtomNames(id, "_NET_WM_ALLOWED_ACTIONS").isEmpty(), kPatienceMs);
-            const QStringList actions = AtomNames(id, "_NET_WM_ALLOWED_ACTIONS");
-            for (const char* allowed : {"_NET_WM_ACTION_CLOSE", "_NET_WM_ACTION_MOVE"})
-                QVERIFY2(actions.contains(QLatin1String(allowed)), qPrintable(actions.join(u' ')));
-            for (const char* offered : {"_NET_WM_ACTION_MINIMIZE", "_NET_WM_ACTION_MAXIMIZE_HORZ",
-                                        "_NET_WM_ACTION_MAXIMIZE_VERT", "_NET_WM_ACTION_RESIZE",
-                                        "_NET_WM_ACTION_FULLSCREEN"})
-                QVERIFY2(!actions.contains(QLatin1String(offered)), qPrintable(actions.join(u' ')));
-            const QStringList states = AtomNames(id, "_NET_WM_STATE");
-            for (const char* state : {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER", "_NET_WM_STATE_ABOVE"})
-                QVERIFY2(states.contains(QLatin1String(state)), qPrintable(states.join(u' ')));
-            QCOMPARE(tool->windowHandle()->title(), tool->windowTitle());
+            OffersOnlyCloseAndStaysOutOfTheTaskbar(*tool);
+            if (QTest::currentTestFailed()) return;
             // Placed by its outer frame, right below the main window's.
             QTRY_COMPARE_WITH_TIMEOUT(tool->frameGeometry().top(), window.frameGeometry().bottom() + 1, kPatienceMs);
             QCOMPARE(tool->frameGeometry().left(), window.frameGeometry().left());
@@ -238,6 +245,13 @@ private slots:
         // The main window keeps its minimize box.
         QVERIFY(AtomNames(static_cast<xcb_window_t>(window.winId()), "_NET_WM_ALLOWED_ACTIONS")
                     .contains(QStringLiteral("_NET_WM_ACTION_MINIMIZE")));
+        bool checked = false;
+        WithAboutBox(window, [&](sw::frmAbout& about) {
+            if (!QTest::qWaitForWindowExposed(&about, kPatienceMs)) return;
+            OffersOnlyCloseAndStaysOutOfTheTaskbar(about);
+            checked = true;
+        });
+        QVERIFY2(checked, "the About box was not shown within 60 s");
     }
 
     // The About box's System Info button and its mail link start other programs; they get

@@ -14,6 +14,7 @@
 #include "windows/common/Twips.h"
 #include "Version.h"
 #include "windows/common/WindowFonts.h"
+#include "windows/common/WindowManagerStates.h"
 #include "windows/common/WindowSetup.h"
 
 #include <QApplication>
@@ -46,6 +47,8 @@ frmAbout::frmAbout(std::unique_ptr<SystemInfoPlatform> platform, QWidget* parent
     : QDialog(parent), platform_(std::move(platform)) {
     SetUpWindow(*this, WindowKind::Dialog, "frmAbout", tr("About Quellmont Sumwright"), {5895, 3285});
     setModal(true);
+    // A fixed dialog: no minimize box and no taskbar entry of its own.
+    SetOwnedWindowHints(*this, OwnedWindowKind::Dialog);
 
     const QString title = QStringLiteral("Quellmont Sumwright");
     picIcon = Place(new QLabel(this), "picIcon", {270, 240, 480, 480}, title);

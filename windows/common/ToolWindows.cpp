@@ -55,7 +55,7 @@ void ShowToolWindowBeside(const QWidget& owner, QWidget& tool) {
     const QSize toolFrame = first ? tool.size() + (outer.size() - owner.size()) : tool.frameGeometry().size();
     tool.move(ToolWindowPlace(outer, toolFrame, owner.screen()->availableGeometry()));
     // After the move: a window made before it would take the place for its client area.
-    if (first) SetToolWindowHints(tool);
+    if (first) SetOwnedWindowHints(tool, OwnedWindowKind::Tool);
     tool.show();
     tool.raise();
     // Shown like any non-modal window, so its list has the keyboard; staying on top

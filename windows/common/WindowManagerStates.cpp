@@ -30,7 +30,7 @@ xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
 
 } // namespace
 
-void SetToolWindowHints(QWidget& window) {
+void SetOwnedWindowHints(QWidget& window, OwnedWindowKind kind) {
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     if (!x11 || !x11->connection()) return;
     xcb_connection_t* connection = x11->connection();
@@ -44,7 +44,9 @@ void SetToolWindowHints(QWidget& window) {
                             values.data());
     };
     set("_NET_WM_WINDOW_TYPE", XCB_PROP_MODE_REPLACE,
-        {"_NET_WM_WINDOW_TYPE_TOOLBAR", "_NET_WM_WINDOW_TYPE_UTILITY", "_NET_WM_WINDOW_TYPE_NORMAL"});
+        {"_NET_WM_WINDOW_TYPE_TOOLBAR",
+         kind == OwnedWindowKind::Dialog ? "_NET_WM_WINDOW_TYPE_DIALOG" : "_NET_WM_WINDOW_TYPE_UTILITY",
+         "_NET_WM_WINDOW_TYPE_NORMAL"});
     set("_NET_WM_STATE", XCB_PROP_MODE_APPEND, {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"});
     xcb_flush(connection);
 }
