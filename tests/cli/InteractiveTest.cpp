@@ -471,8 +471,12 @@ TEST_F(Terminal, TwoSessionsAtOnceLoseNoHistoryLine) {
     Start({"XDG_STATE_HOME=", "TERM=xterm"});
     ASSERT_EQ(::write(firstMaster, paste(10000).data(), paste(10000).size()), static_cast<ssize_t>(paste(10000).size()));
     Type(paste(20000));
-    EXPECT_TRUE(sw::test::ReadUntil(firstMaster, std::to_string(10000 + kLines) + "\r\n", firstSeen));
-    Expect(std::to_string(20000 + kLines) + "\r\n");
+    // The pasted lines are echoed before they are answered: the last answer is the one the
+    // prompt follows. Only at the prompt does Readline read Ctrl+D as the end; typed while
+    // the answers are still being written, it reaches the terminal in its line mode.
+    const std::string lastAnswer = "\r\n\x1b[?2004hdeg> ";
+    EXPECT_TRUE(sw::test::ReadUntil(firstMaster, std::to_string(10000 + kLines) + lastAnswer, firstSeen)) << firstSeen;
+    Expect(std::to_string(20000 + kLines) + lastAnswer);
     ASSERT_EQ(::write(firstMaster, "\x04", 1), 1);
     Type("\x04");
     EXPECT_TRUE(sw::test::WaitForChild(firstPid).exited);
