@@ -7,7 +7,7 @@
 #include "engine/CheckedMath.h"
 #include "engine/Constants.h"
 #include "engine/ForTranslation.h"
-#include "engine/Module1.h"
+#include "engine/NumericRoutines.h"
 #include "engine/RandomGenerator.h"
 #include "engine/TextToNumber.h"
 

@@ -4,7 +4,7 @@
 
 #include "windows/catalogue/CatalogueTables.h"
 #include "command/Calculator.h"
-#include "engine/Module1.h"
+#include "engine/NumericRoutines.h"
 #include "windows/common/QtText.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "engine/ArithmeticFailure.h"
-#include "engine/Module1.h"
+#include "engine/NumericRoutines.h"
 #include "engine/RandomGenerator.h"
 #include "tests/support/TestText.h"
 

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "engine/Module1.h"
+#include "engine/NumericRoutines.h"
 
 #include "engine/CheckedMath.h"
 #include "engine/RandomGenerator.h"
