@@ -5,6 +5,7 @@
 #include "command/Calculator.h"
 
 #include "command/PrepareExpression.h"
+#include "command/PrepareExpressionStreamed.h"
 
 #include <utility>
 

@@ -4,7 +4,7 @@
 
 #pragma once
 
-#include "command/PrepareExpression.h"
+#include "command/PrepareExpressionStreamed.h"
 #include "engine/Clock.h"
 #include "engine/EngineTypes.h"
 #include "engine/Evaluator.h"

@@ -7,6 +7,7 @@
 // rewritten character, in the typed order and inside the typed text. The input bytes are
 // taken as UTF-16 code units, as by the evaluate_command target.
 #include "command/PrepareExpression.h"
+#include "command/PrepareExpressionStreamed.h"
 #include "engine/RandomGenerator.h"
 
 #include <algorithm>

@@ -4,6 +4,7 @@
 
 #include "tests/command/LiteralRewrite.h"
 #include "command/PrepareExpression.h"
+#include "command/PrepareExpressionStreamed.h"
 #include "engine/RandomGenerator.h"
 #include "tests/support/RewriteExamples.h"
 #include "tests/support/TestText.h"
