@@ -50,6 +50,33 @@ double Inverse(const FunctionCall& c, Fixed one, Fixed minusOne, General general
     return FromRadians(c, general(c.x));
 }
 
+// A hyperbolic function's value, computed by the library: it fails, as the sums of
+// exponentials it stands for, wherever exp(x) or exp(-x) overflows (HTAN(710)).
+double Hyperbolic(double x, double value) {
+    Exp(x);
+    Exp(-x);
+    return Finite(value);
+}
+
+// atanh, infinite at 1 and -1: a division by zero at 1 and a logarithm of 0 at -1, as
+// ln((x + 1) / (1 - x)) / 2 fails there.
+double InverseTanh(double x) {
+    if (x == 1.0) Fail(ErrorCause::DivisionByZero);
+    if (x == -1.0) Fail(ErrorCause::Domain);
+    return Finite(std::atanh(x));
+}
+
+// f(1 / x) for the inverse secant, cosecant and cotangent. Below 1E-300 the reciprocal
+// may overflow, while acosh and asinh of it are still finite: ln(2 / |x|), to which both
+// round for any argument beyond 1E154.
+template <class F> double OfReciprocal(double x, F f) {
+    if (x != 0.0 && std::abs(x) < 1e-300) {
+        const double inverse = f(std::copysign(1e300, x)); // checks the domain at that sign
+        return std::copysign(std::log(2.0) - std::log(std::abs(x)), inverse);
+    }
+    return f(Div(1.0, x));
+}
+
 LocalDateTime Now(const FunctionCall& c) { return c.in.clock && *c.in.clock ? (*c.in.clock)() : SystemLocalTime(); }
 
 // The digits of x in base, read back as a decimal number: BASE2(5) is 101.
@@ -182,35 +209,36 @@ constexpr FunctionRow kRows[] = {
     {.names = u"ARCCOTAN ACOTAN ACOTG ACTG ACOT", .compute = [](Call c) { return FromRadians(c, std::atan(Div(1.0, c.x))); },
      .angle = AngleUse::Result, .catalogue = {"ArcCotan()"}, .description = ForTranslation("Catalogue", "Inverse Cotangent")},
 
-    // Hyperbolic functions and their inverses.
-    {.names = u"HSIN SINH", .compute = [](Call c) { return Div(Sub(Exp(c.x), Exp(-c.x)), 2.0); },
+    // Hyperbolic functions and their inverses, from the library's functions, which do not
+    // cancel near 0 as differences of exponentials do. The direct ones still fail where
+    // exp(x) or exp(-x) overflows; an inverse fails only where it has no finite value.
+    {.names = u"HSIN SINH", .compute = [](Call c) { return Hyperbolic(c.x, std::sinh(c.x)); },
      .catalogue = {"HSin()"}, .description = ForTranslation("Catalogue", "Hyperbolic Sine")},
     {.names = u"HCOS COSH", .compute = [](Call c) { return Div(Add(Exp(c.x), Exp(-c.x)), 2.0); },
      .catalogue = {"HCos()"}, .description = ForTranslation("Catalogue", "Hyperbolic Cosine")},
-    {.names = u"HTAN TANH", .compute = [](Call c) { return Div(Sub(Exp(c.x), Exp(-c.x)), Add(Exp(-c.x), Exp(c.x))); },
+    {.names = u"HTAN TANH", .compute = [](Call c) { return Hyperbolic(c.x, std::tanh(c.x)); },
      .catalogue = {"HTan()"}, .description = ForTranslation("Catalogue", "Hyperbolic Tangent")},
     {.names = u"HSEC SECH", .compute = [](Call c) { return Div(2.0, Add(Exp(-c.x), Exp(c.x))); },
      .catalogue = {"HSec()"}, .description = ForTranslation("Catalogue", "Hyperbolic Secant")},
-    {.names = u"HCOSEC HCSC HCOSC COSECH CSCH COSCH", .compute = [](Call c) { return Div(2.0, Sub(Exp(c.x), Exp(-c.x))); },
+    {.names = u"HCOSEC HCSC HCOSC COSECH CSCH COSCH", .compute = [](Call c) { return Div(1.0, Hyperbolic(c.x, std::sinh(c.x))); },
      .catalogue = {"HCosec()"}, .description = ForTranslation("Catalogue", "Hyperbolic Cosecant")},
     {.names = u"HCOTAN HCOTG HCTG HCTAN COTANH COTGH CTGH CTANH",
-     .compute = [](Call c) { return Div(Add(Exp(c.x), Exp(-c.x)), Sub(Exp(c.x), Exp(-c.x))); },
+     .compute = [](Call c) { return Div(1.0, Hyperbolic(c.x, std::tanh(c.x))); },
      .catalogue = {"HCotan()"}, .description = ForTranslation("Catalogue", "Hyperbolic Cotangent")},
-    {.names = u"HARCSIN HASIN ARCSINN ASINN", .compute = [](Call c) { return Ln(Add(Sqrt(Add(Mul(c.x, c.x), 1.0)), c.x)); },
+    {.names = u"HARCSIN HASIN ARCSINN ASINN", .compute = [](Call c) { return Finite(std::asinh(c.x)); },
      .catalogue = {"HArcSin()"}, .description = ForTranslation("Catalogue", "Inverse Hyperbolic Sine")},
-    {.names = u"HARCCOS HACOS ARCCOSH ACOSH", .compute = [](Call c) { return Ln(Add(Sqrt(Sub(Mul(c.x, c.x), 1.0)), c.x)); },
+    {.names = u"HARCCOS HACOS ARCCOSH ACOSH", .compute = [](Call c) { return Finite(std::acosh(c.x)); },
      .catalogue = {"HArcCos()"}, .description = ForTranslation("Catalogue", "Inverse Hyperbolic Cosine")},
-    {.names = u"HARCTAN HATAN HATG HATN ARCTANH ATANH ATGH ATNH",
-     .compute = [](Call c) { return Div(Ln(Div(Add(c.x, 1.0), Sub(1.0, c.x))), 2.0); },
+    {.names = u"HARCTAN HATAN HATG HATN ARCTANH ATANH ATGH ATNH", .compute = [](Call c) { return InverseTanh(c.x); },
      .catalogue = {"HArcTan()"}, .description = ForTranslation("Catalogue", "Inverse Hyperbolic Tangent")},
     {.names = u"HARCSEC HASEC HASC HARCSC ARCSECH ASECH ASCH ARCSCH",
-     .compute = [](Call c) { return Ln(Div(Add(Sqrt(Sub(1.0, Mul(c.x, c.x))), 1.0), c.x)); },
+     .compute = [](Call c) { return OfReciprocal(c.x, [](double u) { return Finite(std::acosh(u)); }); },
      .catalogue = {"HArcSec()"}, .description = ForTranslation("Catalogue", "Inverse Hyperbolic Secant")},
     {.names = u"HARCCOSEC HACOSEC HACSC HACOSC HARCCSC ACOSECH ACSCH ACOSCH ARCCSCH",
-     .compute = [](Call c) { return Ln(Div(Add(Mul(Sign(c.x), Sqrt(Add(Mul(c.x, c.x), 1.0))), 1.0), c.x)); },
+     .compute = [](Call c) { return OfReciprocal(c.x, [](double u) { return Finite(std::asinh(u)); }); },
      .catalogue = {"HArcCosec()"}, .description = ForTranslation("Catalogue", "Inverse Hyperbolic Cosecant")},
     {.names = u"HARCCOTAN HACOTAN HACTG HACOTG HARCCTG ARCCOTANH ACOTANH ACTGH ACOTGH ARCCTGH",
-     .compute = [](Call c) { return Div(Ln(Div(Add(c.x, 1.0), Sub(c.x, 1.0))), 2.0); },
+     .compute = [](Call c) { return OfReciprocal(c.x, InverseTanh); },
      .catalogue = {"HArcCotan()"}, .description = ForTranslation("Catalogue", "Inverse Hyperbolic Cotangent")},
 
     // Values that ignore their argument (CONST excepted), written bare by the user.

@@ -268,6 +268,53 @@ TEST(EvalFunction, DomainAndRangeFailuresAreArithmeticErrors) {
     }
 }
 
+// The hyperbolic functions are the C library's, so they keep their precision where
+// differences of exponentials cancel (near 0) and where x*x would overflow.
+TEST(EvalFunction, HyperbolicFunctionsAreTheLibrarysNearZeroAndFarOut) {
+    // Called at run time, so the values are the library's, not the compiler's folding.
+    auto lib = [](double (*f)(double), double x) {
+        volatile double argument = x;
+        return f(argument);
+    };
+    using std::sinh, std::tanh, std::asinh, std::acosh, std::atanh, std::log;
+    const double lnOf2Over = lib(log, 2.0) - lib(log, 1e-310);
+    const struct {
+        const char* input;
+        double expected;
+    } rows[] = {
+        {"HSIN(0.000000000001)", lib(sinh, 1e-12)},
+        {"HSIN(1E-20)", 1e-20},
+        {"HSIN(0-3)", lib(sinh, -3.0)},
+        {"HCOSEC(0.000000000001)", 1 / lib(sinh, 1e-12)},
+        {"HTAN(1E-13)", lib(tanh, 1e-13)},
+        {"HCOTAN(1E-13)", 1 / lib(tanh, 1e-13)},
+        {"HCOS(1E-13)", 1},
+        {"HARCSIN(0-67000000)", lib(asinh, -67000000.0)},
+        {"HARCSIN(0-68000000)", lib(asinh, -68000000.0)},
+        {"HARCSIN(1E200)", lib(asinh, 1e200)},
+        {"HARCSIN(1E-20)", 1e-20},
+        {"HARCCOS(1E200)", lib(acosh, 1e200)},
+        {"HARCTAN(1E-17)", 1e-17},
+        {"HARCCOSEC(1E15)", lib(asinh, 1e-15)},
+        {"HARCCOSEC(0-0.00000001)", lib(asinh, -1e8)},
+        {"HARCSEC(1E-12)", lib(acosh, 1e12)},
+        {"HARCCOTAN(1E17)", lib(atanh, 1e-17)},
+        // The reciprocal of a denormal overflows; the inverse still has its value.
+        {"HARCSEC(1E-310)", lnOf2Over},
+        {"HARCCOSEC(-1E-310)", -lnOf2Over},
+    };
+    EngineFixture f;
+    for (const auto& r : rows) {
+        EXPECT_EQ(f.Value(r.input), r.expected) << r.input;
+        EXPECT_EQ(f.evaluator.ErrorCode(), EvalErrorCode::None) << r.input;
+    }
+    // Where no finite value exists, or exp(x) or exp(-x) overflows, they fail.
+    for (const char* input : {"HSIN(710)", "HCOSEC(0-710)", "HCOTAN(710)", "HARCTAN(0-1)", "HARCTAN(1.5)",
+                              "HARCSEC(2)", "HARCSEC(-1E-310)", "HARCCOTAN(0.5)", "HARCCOTAN(1E-310)",
+                              "HCOSEC(1E-310)", "HARCCOSEC(0)"})
+        EXPECT_EQ(f.ErrorOf(input), EvalErrorCode::ErrArithmetic) << input;
+}
+
 TEST(EvalFunction, EdgeValues) {
     struct Row {
         const char* input;
