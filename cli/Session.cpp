@@ -13,7 +13,6 @@
 #include "variables/VariableStore.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdio>
 #include <memory>
 
@@ -195,7 +194,7 @@ void Session::RunPart(std::u16string_view part) {
         target = part[0];
         part.remove_prefix(2);
     }
-    Show(part, WithAnswer(part), target);
+    Show(part, mayHoldAnswer_ ? calculator_.WithAnswer(part) : part, target);
 }
 
 void Session::Show(std::u16string_view typed, std::u16string_view expression, char16_t assignTo) {
@@ -215,8 +214,6 @@ void Session::Show(std::u16string_view typed, std::u16string_view expression, ch
         calculator_.Variables().Set(assignTo, result.value);
         unreadable_ &= ~(std::uint32_t{1} << VariableIndex(assignTo));
     }
-    hasAnswer_ = true;
-    answer_ = result.value;
 }
 
 // Shows the error under the typed text, at the typed character the engine's position came
@@ -234,30 +231,6 @@ void Session::Place(Explanation& explanation, std::u16string_view typed, std::u1
     if (origins.size() != engineText.size()) return;
     explanation.text = typed;
     explanation.position = explanation.position < origins.size() ? origins[explanation.position] : typed.size();
-}
-
-// Every name ANS in text (in any letter case, no letter next to it) as the last value, in
-// brackets and with all its digits, so that it is used exactly.
-std::u16string_view Session::WithAnswer(std::u16string_view text) {
-    if (!hasAnswer_ || !mayHoldAnswer_) return text;
-    std::u16string& out = withAnswer_;
-    out.clear();
-    char digits[400];
-    const std::to_chars_result written = std::to_chars(digits, digits + sizeof digits, answer_, std::chars_format::fixed);
-    for (std::size_t i = 0; i < text.size();) {
-        const bool starts = i + 3 <= text.size() && AsciiUpper(text[i]) == u'A' && AsciiUpper(text[i + 1]) == u'N' &&
-                            AsciiUpper(text[i + 2]) == u'S' && (i == 0 || !IsAsciiLetter(text[i - 1])) &&
-                            (i + 3 == text.size() || !IsAsciiLetter(text[i + 3]));
-        if (!starts) {
-            out += text[i++];
-            continue;
-        }
-        out += u'(';
-        for (const char* c = digits; c != written.ptr; ++c) out += static_cast<char16_t>(*c);
-        out += u')';
-        i += 3;
-    }
-    return out;
 }
 
 std::string ExplanationLines(const Explanation& explanation) {

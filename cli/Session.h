@@ -73,20 +73,15 @@ private:
     void Show(std::u16string_view typed, std::u16string_view expression, char16_t assignTo);
     static void Place(Explanation& explanation, std::u16string_view typed, std::u16string_view expression,
                       std::u16string_view engineText);
-    // text with every ANS replaced by the last value; a view of text itself when it has none.
-    std::u16string_view WithAnswer(std::u16string_view text);
     void LoadStoredVariables();
 
     bool rewriteOnly_;
     sw::NumberFormat format_;
     sw::Calculator calculator_;
     std::uint32_t unreadable_ = 0; // bit i: the stored text of VariableLetters[i] was no number
-    bool hasAnswer_ = false;
     bool mayHoldAnswer_ = true; // the line being run has an "A" or "a"
-    double answer_ = 0.0;
     LineAnswer line_;           // the answer being made
     std::u16string joined_;     // the text of a line of several answers, its storage kept
-    std::u16string withAnswer_; // the storage of WithAnswer
     std::u16string rewritten_;  // a part's rewriting, for --rewrite
 };
 

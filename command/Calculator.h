@@ -10,6 +10,7 @@
 #include "engine/Evaluator.h"
 #include "engine/RandomGenerator.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -43,7 +44,15 @@ public:
 
     // The Evaluate command: the field text upper-cased, rewritten by PrepareExpression and
     // evaluated. Expression errors come back as codes and texts; only a lack of memory throws.
+    // A value becomes the last answer; an error keeps the one before.
     EvaluateResult Evaluate(std::u16string_view fieldText);
+    // fieldText with every name ANS (in any letter case, spaces between its letters allowed,
+    // no letter next to it) as the last answer, in brackets and with all its digits, so that
+    // it is used exactly; fieldText itself before the first answer or when it has no ANS.
+    // What it gives stays valid until the next call.
+    std::u16string_view WithAnswer(std::u16string_view fieldText);
+    // The value of the last Evaluate command that gave one; none before the first.
+    std::optional<double> Answer() const { return hasAnswer_ ? std::optional<double>(answer_) : std::nullopt; }
     // What the Evaluate command would hand to the engine; reseeds as the command does.
     std::u16string Rewrite(std::u16string_view fieldText);
     // The same for a text of any length, read and handed on in pieces.
@@ -59,6 +68,9 @@ private:
     UserVariables variables_;
     RandomGenerator random_;
     Evaluator evaluator_;
+    bool hasAnswer_ = false;
+    double answer_ = 0.0;
+    std::u16string withAnswer_; // the storage of WithAnswer
 };
 
 } // namespace sw

@@ -6,6 +6,7 @@
 
 #include "variables/LocaleTextToNumber.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,11 +14,15 @@ namespace sw {
 
 // FracToDec and the value steps of Assign in the Variables window, free of widgets.
 // DivisionByZero is a failure to be preceded by the "Division by Zero" message.
+// With an answer (the main window's last result), the name ans (any letter case, blanks
+// around it) stands for it as a whole value or as either side of a fraction; without one
+// it is no number.
 struct FracResult {
-    enum class Kind { Zero, Text, Quotient, Fail, DivisionByZero } kind = Kind::Fail;
-    double quotient = 0; // for Quotient
+    enum class Kind { Zero, Text, Quotient, Answer, Fail, DivisionByZero } kind = Kind::Fail;
+    double quotient = 0; // for Quotient, and the answer for Answer
 };
-FracResult FracToDec(std::u16string_view FractionArg, const NumberFormat& format = UserNumberFormat());
+FracResult FracToDec(std::u16string_view FractionArg, const NumberFormat& format = UserNumberFormat(),
+                     std::optional<double> answer = std::nullopt);
 
 struct AssignOutcome {
     bool ok = false;
@@ -25,6 +30,8 @@ struct AssignOutcome {
     std::u16string fieldText;    // the value field's new text when ok
     double value = 0;            // the number the variable takes when ok
 };
-AssignOutcome AssignValue(std::u16string_view fieldText, const NumberFormat& format = UserNumberFormat());
+// An answer is shown by the number-to-text rule and taken exactly, as ans is in an expression.
+AssignOutcome AssignValue(std::u16string_view fieldText, const NumberFormat& format = UserNumberFormat(),
+                          std::optional<double> answer = std::nullopt);
 
 } // namespace sw

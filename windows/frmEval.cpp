@@ -63,7 +63,9 @@ frmEval::frmEval(std::unique_ptr<SettingsStore> store, QWidget* parent)
     : QWidget(parent),
       calculator_(ShownWithLocaleSeparator()),
       store_(store ? std::move(store) : OpenUserSettingsStore()),
-      variablesWindow_(*this, [this] { return new frmVariables(calculator_.Variables(), *store_, this); }),
+      variablesWindow_(*this, [this] {
+          return new frmVariables(calculator_.Variables(), *store_, this, [this] { return calculator_.Answer(); });
+      }),
       functionsWindow_(*this, [this] {
           auto* window = new frmFunctions(this);
           connect(window, &frmFunctions::insertRequested, this, &frmEval::InsertIntoExpression);
@@ -183,7 +185,7 @@ void frmEval::Start() {
 void frmEval::cmdEval_Click() {
     const QString fieldText = Text1->text();
     try {
-        const EvaluateResult result = calculator_.Evaluate(Utf16View(fieldText));
+        const EvaluateResult result = calculator_.Evaluate(calculator_.WithAnswer(Utf16View(fieldText)));
         Text2->setText(result.error == EvalErrorCode::None ? ToQString(result.text) : ShownErrorText(result.error));
     } catch (const std::exception&) {
         // Only resource failures get here (expression errors end as texts in Text2): the

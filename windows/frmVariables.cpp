@@ -24,6 +24,7 @@
 #include <QPushButton>
 
 #include <limits>
+#include <utility>
 
 namespace sw {
 
@@ -44,8 +45,8 @@ QString InputErrorText(QChar letter) {
 
 } // namespace
 
-frmVariables::frmVariables(UserVariables& variables, SettingsStore& store, QWidget* parent)
-    : QWidget(parent), variables_(variables), store_(store) {
+frmVariables::frmVariables(UserVariables& variables, SettingsStore& store, QWidget* parent, AnswerSource lastAnswer)
+    : QWidget(parent), variables_(variables), store_(store), lastAnswer_(std::move(lastAnswer)) {
     SetUpWindow(*this, WindowKind::Tool, "frmVariables", tr("User-Defined Variables"), {2655, 4395});
 
     Frame1 = Frame(this, "Frame1", {0, 0, 2655, 4395}, tr("Variables"));
@@ -115,7 +116,8 @@ void frmVariables::lstVariables_Click() {
 }
 
 void frmVariables::btnAssign_Click() {
-    const AssignOutcome outcome = AssignValue(Utf16View(txtVariable->text()), SystemNumberFormat());
+    const AssignOutcome outcome = AssignValue(Utf16View(txtVariable->text()), SystemNumberFormat(),
+                                              lastAnswer_ ? lastAnswer_() : std::nullopt);
     if (!outcome.ok) {
         if (outcome.divisionByZero)
             ShowMessage(this, QMessageBox::Critical, tr("Division by Zero"),

@@ -8,6 +8,9 @@
 
 #include <QWidget>
 
+#include <functional>
+#include <optional>
+
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -25,7 +28,12 @@ class frmVariables : public QWidget {
     Q_OBJECT
 
 public:
-    frmVariables(UserVariables& variables, SettingsStore& store, QWidget* parent = nullptr);
+    // The main window's last result, for ans in the value field; none before the first.
+    using AnswerSource = std::function<std::optional<double>()>;
+
+    // lastAnswer: where ans comes from; without it ans is no number.
+    frmVariables(UserVariables& variables, SettingsStore& store, QWidget* parent = nullptr,
+                 AnswerSource lastAnswer = {});
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -43,6 +51,7 @@ private:
 
     UserVariables& variables_;
     SettingsStore& store_;
+    AnswerSource lastAnswer_;
 
     QGroupBox* Frame1 = nullptr;
     QListWidget* lstVariables = nullptr;

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -85,6 +86,36 @@ TEST_F(CalculatorTest, EachCommandReseedsFromTheClockAndADrawFollowsTheLastResee
     // A reseed without a draw leaves the current number: RAND(0) repeats it (a typed
     // "rnd(0)" would become RND(1)*(0)).
     EXPECT_EQ(calculator_.Evaluate(u"rand(0)").value, drawn);
+}
+
+// ANS is the value of the last command that gave one, read wherever the rewriting would
+// read the name ANS: in any case, across spaces, never as part of a longer name.
+TEST_F(CalculatorTest, AnsStandsForTheLastValueAndAnErrorKeepsIt) {
+    struct Step {
+        std::u16string_view field;
+        std::string shown;
+        std::string handedOn; // what WithAnswer gives for the field
+    };
+    const std::vector<Step> steps = {
+        {u"ans", "Error: wrong syntax", "ans"}, // no value yet
+        {u"2+3", "5", "2+3"},
+        {u"ans*2", "10", "(5)*2"},
+        {u"1/0", "Error", "1/0"},
+        {u"ANS + 1", "11", "(10)+1"},            // the error kept 10
+        {u"a ns-1", "10", "(11)-1"},            // the rewriting drops spaces within names too
+        {u"sqr(Ans)", "3.16227766016838", "sqr((10))"},
+        {u"ansi", "Error: wrong syntax", "ansi"}, // a longer name is no ANS
+        {u"x ans", "Error: wrong syntax", "x ans"},
+        {u"-ans/4", "-0.790569415042095", "-(3.1622776601683795)/4"},
+        {u"ans*4", "-3.16227766016838", "(-0.7905694150420949)*4"},
+    };
+    for (const Step& step : steps) {
+        EXPECT_EQ(Utf8(calculator_.WithAnswer(step.field)), step.handedOn) << Utf8(step.field);
+        const EvaluateResult result = calculator_.Evaluate(calculator_.WithAnswer(step.field));
+        EXPECT_EQ(Utf8(result.text), step.shown) << Utf8(step.field);
+    }
+    ASSERT_TRUE(calculator_.Answer());
+    EXPECT_EQ(*calculator_.Answer(), -std::sqrt(10.0) / 4 * 4);
 }
 
 // A sum of one repeated unit: its rewriting grows the text by more than 400 characters

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -71,6 +72,41 @@ TEST(AssignValue, NormalisesTheFieldAndReadsTheValueBackFromIt) {
         EXPECT_EQ(o.fieldText, row.field) << name << ", field " << Narrow(o.fieldText);
         EXPECT_EQ(o.value, row.value) << name;
     }
+}
+
+// With the main window's last result, ans stands for it: shown by the number-to-text rule and
+// taken exactly, or as a side of a fraction; without one it is no number.
+TEST(AssignValue, AnsIsTheLastResultWhereThereIsOne) {
+    const double third = 1.0 / 3;
+    struct Row {
+        const char16_t* text;
+        std::optional<double> answer;
+        bool ok;
+        const char16_t* field;
+        double value;
+    };
+    const Row rows[] = {
+        {u"ans", third, true, u"0.333333333333333", third},
+        {u" ANS\t", -2.5, true, u"-2.5", -2.5},
+        {u"ans/2", 3.0, true, u"1.5", 1.5},
+        {u"1/ans", 4.0, true, u"0.25", 0.25},
+        {u"ans", std::nullopt, false, u"", 0},
+        {u"ans/2", std::nullopt, false, u"", 0},
+        {u"ans2", 1.0, false, u"", 0},
+        {u"a ns", 1.0, false, u"", 0},
+        {u"2*ans", 1.0, false, u"", 0},
+        {u"1.5", 7.0, true, u"1.5", 1.5},
+    };
+    for (const Row& row : rows) {
+        const auto o = AssignValue(row.text, CLocale(), row.answer);
+        const std::string name = "text \"" + Narrow(row.text) + "\"";
+        EXPECT_EQ(o.ok, row.ok) << name;
+        if (!row.ok) continue;
+        EXPECT_EQ(o.fieldText, row.field) << name << ", field " << Narrow(o.fieldText);
+        EXPECT_EQ(o.value, row.value) << name;
+    }
+    EXPECT_TRUE(AssignValue(u"ans/0", CLocale(), 1.0).divisionByZero);
+    EXPECT_EQ(AssignValue(u"ans", LocaleOf(Loc::German), 0.5).fieldText, u"0,5");
 }
 
 TEST(AssignValue, NegativeZeroQuotientBecomesPositiveZero) {

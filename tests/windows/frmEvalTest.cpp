@@ -303,6 +303,43 @@ private slots:
         QCOMPARE(f.state->values.value("x"), QStringLiteral("0.25")); // saved at Assign
     }
 
+    // ans is the last result in the expression field and in the Variables window's value
+    // field, where it is taken exactly: x = 1/3 then gives x*3 = 1, not 0.999999999999999.
+    void ansIsTheLastResultInBothWindows() {
+        Fixture f;
+        f.start();
+        BoxPresser presser;
+        QCOMPARE(f.evaluate("ans"), QStringLiteral("Error: wrong syntax")); // no result yet
+        QTest::mouseClick(f.button("btnVariables"), Qt::LeftButton);
+        sw::frmVariables* variables = f.window->VariablesWindow();
+        auto* list = variables->findChild<QListWidget*>("lstVariables");
+        auto* value = variables->findChild<QLineEdit*>("txtVariable");
+        const auto assignToX = [&](const QString& text) {
+            QApplication::setActiveWindow(variables);
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                              list->visualItemRect(list->findItems("x", Qt::MatchExactly).first()).center());
+            QTest::keyClicks(value, text);
+            QTest::keyClick(value, Qt::Key_Return);
+            QApplication::setActiveWindow(f.window.get());
+        };
+        assignToX("ans");
+        QCOMPARE(presser.Titles(), QStringList{"Input Error"});
+        QCOMPARE(f.window->Variables().Get(u'x'), 0.0);
+
+        QCOMPARE(f.evaluate("2+3"), QStringLiteral("5"));
+        QCOMPARE(f.evaluate("ans*2"), QStringLiteral("10"));
+        QCOMPARE(f.evaluate("1/0"), QStringLiteral("Error"));
+        QCOMPARE(f.evaluate("ANS + 1"), QStringLiteral("11")); // the error kept 10
+        QCOMPARE(f.evaluate("1/3"), QStringLiteral("0.333333333333333"));
+        assignToX("ans");
+        QCOMPARE(value->text(), QStringLiteral("0.333333333333333"));
+        QCOMPARE(f.window->Variables().Get(u'x'), 1.0 / 3);
+        QCOMPARE(f.evaluate("x*3"), QStringLiteral("1"));
+        assignToX("ans/4");
+        QCOMPARE(value->text(), QStringLiteral("0.25"));
+        QCOMPARE(presser.seen.size(), 1);
+    }
+
     void closingMainSavesOnce_data() {
         QTest::addColumn<bool>("variablesOpen");
         QTest::newRow("alone") << false;
