@@ -11,8 +11,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/deps.sh
 # clang for the fuzz targets; reuse, lintian, hardening-check (devscripts) and groff for
-# the licence and package tests.
-sw_install_deps clang libclang-rt-14-dev reuse lintian devscripts groff-base
+# the licence and package tests; the platform themes of the desktops for the window tests.
+sw_install_deps clang libclang-rt-14-dev reuse lintian devscripts groff-base \
+    qt6-gtk-platformtheme qt6-xdgdesktopportal-platformtheme qt6ct
 jobs=$(nproc)
 
 build_tree() {

@@ -156,6 +156,11 @@ void frmEval::BuildControls() {
     connect(optRadians, &QPushButton::toggled, this,
             [this](bool radians) { calculator_.SetAngleUnit(radians ? AngleUnit::Radians : AngleUnit::Degrees); });
     connect(cmdEval, &QPushButton::clicked, this, &frmEval::cmdEval_Click);
+    // Enter in a field presses the default button through the field's own signal: a platform
+    // theme (gtk3 on GNOME) may keep the key from ever reaching the window.
+    for (QLineEdit* field : {Text1, Text2}) connect(field, &QLineEdit::returnPressed, cmdEval, &QPushButton::click);
+    for (OptionButton* option : {optDegrees, optRadians})
+        connect(option, &OptionButton::enterPressed, cmdEval, &QPushButton::click);
     connect(btnFunctions, &QPushButton::clicked, this, &frmEval::btnFunctions_Click);
     connect(btnVariables, &QPushButton::clicked, this, &frmEval::btnVariables_Click);
     connect(btnAbout, &QPushButton::clicked, this, &frmEval::btnAbout_Click);
@@ -230,16 +235,6 @@ bool frmEval::eventFilter(QObject* watched, QEvent* event) {
         lastSelectionLength_ = Text1->hasSelectedText() ? Text1->selectionLength() : 0;
     }
     return QWidget::eventFilter(watched, event);
-}
-
-void frmEval::keyPressEvent(QKeyEvent* event) {
-    // Enter that no control took (the fields and the Deg/Rad pair pass it on) presses
-    // the default button, as in a dialog.
-    if (IsPlainEnter(*event)) {
-        cmdEval->click();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 // Qt keeps a window's access keys working while one of its tool windows is active. Where

@@ -50,7 +50,7 @@ frmVariables::frmVariables(UserVariables& variables, SettingsStore& store, QWidg
     SetUpWindow(*this, WindowKind::Tool, "frmVariables", tr("User-Defined Variables"), {2655, 4395});
 
     Frame1 = Frame(this, "Frame1", {0, 0, 2655, 4395}, tr("Variables"));
-    lstVariables = Place(new QListWidget(Frame1), "lstVariables", {240, 420, 2175, 2580}, tr("Variables"));
+    lstVariables = Place(new EntryList(Frame1), "lstVariables", {240, 420, 2175, 2580}, tr("Variables"));
     Label1 = Place(new QLabel(tr("Value assigned to the variable:"), Frame1), "Label1",
                    {240, 3120, 2235, 210});
     txtVariable = Place(new QLineEdit(Frame1), "txtVariable", {240, 3360, 2175, 315},
@@ -93,6 +93,10 @@ frmVariables::frmVariables(UserVariables& variables, SettingsStore& store, QWidg
 
     connect(lstVariables, &QListWidget::itemSelectionChanged, this, &frmVariables::lstVariables_Click);
     connect(btnAssign, &QPushButton::clicked, this, &frmVariables::btnAssign_Click);
+    // Through the field's own signal: a platform theme (gtk3 on GNOME) may keep the key from
+    // ever reaching the window.
+    connect(txtVariable, &QLineEdit::returnPressed, btnAssign, &QPushButton::click);
+    connect(lstVariables, &EntryList::entryActivated, btnAssign, &QPushButton::click);
     connect(btnClose, &QPushButton::clicked, this, &frmVariables::btnClose_Click);
 }
 
@@ -159,11 +163,7 @@ void frmVariables::closeEvent(QCloseEvent* event) {
 void frmVariables::Form_Unload() { Save(); }
 
 void frmVariables::keyPressEvent(QKeyEvent* event) {
-    // The list and the value field pass Enter and Escape on to the window.
-    if (IsPlainEnter(*event)) {
-        btnAssign->click();
-        return;
-    }
+    // Enter assigns through the list's and the value field's own signals.
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         close();
         return;

@@ -14,11 +14,11 @@
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QPushButton;
 
 namespace sw {
 
+class EntryList;
 class SettingsStore;
 
 // The Variables tool window: lists the user variables, shows the selected one's value and
@@ -54,7 +54,7 @@ private:
     AnswerSource lastAnswer_;
 
     QGroupBox* Frame1 = nullptr;
-    QListWidget* lstVariables = nullptr;
+    EntryList* lstVariables = nullptr;
     QLabel* Label1 = nullptr;
     QLineEdit* txtVariable = nullptr;
     QPushButton* btnAssign = nullptr;

@@ -151,8 +151,25 @@ private slots:
         Fixture f;
         f.start();
         QTest::keyClicks(f.field("Text1"), "6*7");
+        QSignalSpy evaluated(f.button("cmdEval"), &QPushButton::clicked);
         QTest::keyClick(f.field("Text1"), Qt::Key_Enter, Qt::KeypadModifier);
         QCOMPARE(f.field("Text2")->text(), QStringLiteral("42"));
+        QCOMPARE(evaluated.size(), 1);
+    }
+
+    // Run with the gtk3 platform theme (CMakeLists.txt): the premise of the Enter tests there,
+    // that under it Enter on a button presses it and never reaches the window.
+    void theThemeInUseTakesEnterOnAButton() {
+        if (qEnvironmentVariableIsEmpty("SW_THEME_PRESSES_BUTTONS_ON_ENTER"))
+            QSKIP("only under a platform theme whose Enter presses the focused button");
+        QWidget window;
+        auto* button = new QPushButton(QStringLiteral("plain"), &window);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        button->setFocus();
+        QSignalSpy clicked(button, &QPushButton::clicked);
+        QTest::keyClick(button, Qt::Key_Return);
+        QCOMPARE(clicked.size(), 1);
     }
 
     void enterOnFieldsToggleOrEvaluateButtonEvaluates_data() {
@@ -173,8 +190,10 @@ private slots:
         QTest::keyClicks(f.field("Text1"), "6*7");
         for (int key : keys) QTest::keyClick(f.window->focusWidget(), static_cast<Qt::Key>(key));
         QCOMPARE(f.window->focusWidget()->objectName(), focus);
+        QSignalSpy evaluated(f.button("cmdEval"), &QPushButton::clicked);
         QTest::keyClick(f.window->focusWidget(), Qt::Key_Return);
         QCOMPARE(f.field("Text2")->text(), QStringLiteral("42"));
+        QCOMPARE(evaluated.size(), 1);
         QTest::keyClicks(f.field("Text1"), "+1");
         PressAccessKey(f.window->focusWidget(), Qt::Key_E, f.button("cmdEval"));
         QCOMPARE(f.field("Text2")->text(), QStringLiteral("43"));

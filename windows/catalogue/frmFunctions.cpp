@@ -24,9 +24,9 @@ namespace {
 
 // A list whose entries leave by drag and drop as their plain text, copied, never moved:
 // a move would let the view delete the entry after the drop.
-class CatalogueList : public QListWidget {
+class CatalogueList : public EntryList {
 public:
-    using QListWidget::QListWidget;
+    using EntryList::EntryList;
 
 protected:
     QStringList mimeTypes() const override { return {QStringLiteral("text/plain")}; }
@@ -37,10 +37,10 @@ protected:
         data->setText(texts.join(u'\n'));
         return data;
     }
-    void startDrag(Qt::DropActions) override { QListWidget::startDrag(Qt::CopyAction); }
+    void startDrag(Qt::DropActions) override { EntryList::startDrag(Qt::CopyAction); }
 };
 
-QListWidget* MakeList(QWidget* parent) {
+EntryList* MakeList(QWidget* parent) {
     auto* list = new CatalogueList(parent);
     list->setFont(LabelFont());
     list->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -128,8 +128,9 @@ frmFunctions::frmFunctions(QWidget* parent) : QWidget(parent) {
     connect(btnCopy1, &QPushButton::clicked, this, &frmFunctions::btnCopy1_Click);
     connect(btnCopy2, &QPushButton::clicked, this, &frmFunctions::btnCopy2_Click);
     connect(btnClose, &QPushButton::clicked, this, &frmFunctions::btnClose_Click);
-    lstFunctions->installEventFilter(this);
-    lstConstants->installEventFilter(this);
+    // Enter in a list is its Use command.
+    connect(lstFunctions, &EntryList::entryActivated, this, &frmFunctions::btnCopy1_Click);
+    connect(lstConstants, &EntryList::entryActivated, this, &frmFunctions::btnCopy2_Click);
     SelectFirstEntryOnFirstKey(*lstFunctions);
     SelectFirstEntryOnFirstKey(*lstConstants);
 
@@ -164,23 +165,6 @@ void frmFunctions::Form_KeyDown(QKeyEvent* event) {
         return;
     }
     event->ignore();
-}
-
-// Enter in a list is its Use command; every other key keeps the list's own handling.
-bool frmFunctions::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress) {
-        if (IsEnter(*static_cast<QKeyEvent*>(event))) {
-            if (watched == lstFunctions) {
-                btnCopy1_Click();
-                return true;
-            }
-            if (watched == lstConstants) {
-                btnCopy2_Click();
-                return true;
-            }
-        }
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 // The label keeps the last description when the selection goes away.

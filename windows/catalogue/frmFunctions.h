@@ -9,10 +9,11 @@
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QPushButton;
 
 namespace sw {
+
+class EntryList;
 
 // The catalogue window: lists the functions and constants, explains the selected one and
 // asks for a chosen item to be inserted into the expression. It neither places itself nor
@@ -28,7 +29,6 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Form_Load();
@@ -41,12 +41,12 @@ private:
 
     QGroupBox* Frame1 = nullptr;
     QLabel* lblFunction = nullptr;
-    QListWidget* lstFunctions = nullptr;
+    EntryList* lstFunctions = nullptr;
     QPushButton* btnCopy1 = nullptr;
     QGroupBox* Frame2 = nullptr;
     QLabel* lblConstant = nullptr;
     QLineEdit* txtConstants = nullptr;
-    QListWidget* lstConstants = nullptr;
+    EntryList* lstConstants = nullptr;
     QPushButton* btnCopy2 = nullptr;
     QPushButton* btnClose = nullptr;
 };

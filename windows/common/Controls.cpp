@@ -4,11 +4,13 @@
 
 #include "windows/common/Controls.h"
 
+#include "windows/common/Keys.h"
 #include "windows/common/Twips.h"
 #include "windows/common/WindowFonts.h"
 
 #include <QEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QStyleOptionButton>
@@ -199,6 +201,33 @@ void OptionButton::paintEvent(QPaintEvent*) {
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(QRectF(rect()).adjusted(inset + width / 2.0, inset + width / 2.0, -inset - width / 2.0,
                                              -inset - width / 2.0));
+}
+
+void OptionButton::keyPressEvent(QKeyEvent* event) {
+    if (IsPlainEnter(*event)) {
+        event->accept();
+        emit enterPressed();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
+EntryList::EntryList(QWidget* parent) : QListWidget(parent) {
+    connect(this, &QListWidget::activated, this, [this] {
+        if (!byMouse_) emit entryActivated();
+    });
+}
+
+void EntryList::mouseReleaseEvent(QMouseEvent* event) {
+    byMouse_ = true;
+    QListWidget::mouseReleaseEvent(event);
+    byMouse_ = false;
+}
+
+void EntryList::mouseDoubleClickEvent(QMouseEvent* event) {
+    byMouse_ = true;
+    QListWidget::mouseDoubleClickEvent(event);
+    byMouse_ = false;
 }
 
 QColor ReadableOn(const QColor& colour, const QColor& background) {

@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include <QListWidget>
 #include <QPushButton>
 #include <QString>
 
@@ -79,13 +80,39 @@ void KeepToOneLine(QLineEdit& field);
 // with the face and text colours swapped while it is the chosen one, so that the choice
 // stands out in any palette (a pressed-in face alone is a shade apart from a raised one).
 // Keyboard focus shows as a ring 2 pixels wide in the text colour of the face it is on.
+// Enter on it is the window's (enterPressed), not a press of the button, whatever the
+// platform theme makes of Enter on a button.
 class OptionButton : public QPushButton {
     Q_OBJECT
 public:
     OptionButton(const QString& text, QWidget* parent);
 
+signals:
+    void enterPressed();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+// A list whose Enter (or keypad Enter) on its current entry is entryActivated: the view's
+// own activation, which no platform theme keeps from it, less the activations a mouse makes
+// (a double-click, or a single click where the desktop activates on one), which stay
+// itemDoubleClicked's.
+class EntryList : public QListWidget {
+    Q_OBJECT
+public:
+    explicit EntryList(QWidget* parent);
+
+signals:
+    void entryActivated();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    bool byMouse_ = false;
 };
 
 // A colour for text on background: colour itself where it reads at 4.5:1 or better, else
