@@ -111,6 +111,8 @@ void frmEval::BuildControls() {
     // Text dropped on the field while another window has the focus moves its caret to the
     // end of the drop; the catalogue's next insertion goes there, not to a stale place.
     connect(Text1, &QLineEdit::textChanged, this, [this] {
+        // Whatever changes the text but a recall makes it the text being typed.
+        if (!recalling_) history_.Edited();
         if (Text1->hasFocus()) return;
         lastSelectionStart_ = Text1->cursorPosition();
         lastSelectionLength_ = 0;
@@ -190,6 +192,7 @@ void frmEval::Start() {
 void frmEval::cmdEval_Click() {
     const QString fieldText = Text1->text();
     try {
+        if (!fieldText.trimmed().isEmpty()) history_.Add(Utf16View(fieldText));
         const EvaluateResult result = calculator_.Evaluate(calculator_.WithAnswer(Utf16View(fieldText)));
         Text2->setText(result.error == EvalErrorCode::None ? ToQString(result.text) : ShownErrorText(result.error));
     } catch (const std::exception&) {
@@ -228,7 +231,26 @@ void frmEval::InsertIntoExpression(const QString& text) {
     lastSelectionLength_ = 0;
 }
 
+// Up and Down recall only with the caret at either end of the text, so that they never take
+// away a text the user is moving through.
+bool frmEval::WalkHistory(const QKeyEvent& key) {
+    if ((key.key() != Qt::Key_Up && key.key() != Qt::Key_Down) || (key.modifiers() & ~Qt::KeypadModifier) != 0)
+        return false;
+    const int caret = Text1->cursorPosition();
+    if (caret != 0 && caret != Text1->text().size()) return false;
+    const std::optional<std::u16string_view> shown =
+        key.key() == Qt::Key_Up ? history_.Up(Utf16View(Text1->text())) : history_.Down();
+    if (shown) {
+        recalling_ = true;
+        Text1->setText(ToQString(*shown)); // the caret goes to the end
+        recalling_ = false;
+    }
+    return true;
+}
+
 bool frmEval::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Text1 && event->type() == QEvent::KeyPress && WalkHistory(*static_cast<QKeyEvent*>(event)))
+        return true;
     // QLineEdit drops its selection when it loses the focus; keep it for the catalogue.
     if (watched == Text1 && event->type() == QEvent::FocusOut) {
         lastSelectionStart_ = Text1->hasSelectedText() ? Text1->selectionStart() : Text1->cursorPosition();

@@ -6,6 +6,7 @@
 
 #include "command/Calculator.h"
 #include "engine/EngineTypes.h"
+#include "variables/HistoryWalk.h"
 #include "variables/VariableStore.h"
 #include "windows/common/ToolWindows.h"
 
@@ -62,6 +63,8 @@ private:
     void btnAbout_Click();
 
     void BuildControls();
+    // Up or Down in Text1; false when the key is left to the field.
+    bool WalkHistory(const QKeyEvent& key);
     void Form_Load();
     void Form_Unload();
 
@@ -87,6 +90,9 @@ private:
     bool loadFoundNonNumeric_ = false;
     QString loadStoreProblem_;
     bool saved_ = false;
+    // Up and Down in Text1; recalling_ while Text1 takes a text from it.
+    HistoryWalk history_;
+    bool recalling_ = false;
     // Text1's selection (or caret, with length 0) when it last had the focus.
     int lastSelectionStart_ = 0;
     int lastSelectionLength_ = 0;

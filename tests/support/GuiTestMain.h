@@ -10,15 +10,18 @@
 
 namespace swtest {
 
-// Runs a Qt Test class with a settings folder of its own that goes when the run ends, so
-// that no test reads or writes the user's real settings or another test's. QSettings
-// fixes the folder at its first use, so this happens before the application exists.
+// Runs a Qt Test class with a settings folder and a state folder (the expression history)
+// of its own that go when the run ends, so that no test reads or writes the user's real
+// settings or history or another test's. QSettings fixes the folder at its first use, so
+// this happens before the application exists.
 // CTest chooses the offscreen platform (sw_add_qt_test); run by hand, the windows show.
 template <typename TestClass>
 int RunGuiTest(int argc, char** argv) {
     QTemporaryDir config;
     if (!config.isValid()) return 1;
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    qputenv("XDG_STATE_HOME", (config.path() + "/state").toLocal8Bit());
+    qunsetenv("SUMWRIGHT_HISTORY");
     QApplication app(argc, argv);
     TestClass test;
     return QTest::qExec(&test, argc, argv);
