@@ -77,15 +77,17 @@ public:
         }
         ahead_ -= s.size();
     }
-    // Removes count characters starting k places after p.
-    void Erase(std::size_t k, std::size_t count) {
-        char16_t* from = buffer_.data() + ahead_;
-        std::copy_backward(from, from + k, from + k + count);
-        if constexpr (kTracked) {
-            std::uint32_t* origin = origins_.data() + ahead_;
-            std::copy_backward(origin, origin + k, origin + k + count);
-        }
+    // Replaces the `before` characters before p and the `count` from p on by s, which then
+    // starts at p; tracked, s comes from the first character replaced.
+    void Replace(std::size_t before, std::size_t count, std::u16string_view s) {
+        [[maybe_unused]] std::uint32_t origin = 0;
+        if constexpr (kTracked) origin = before > 0 ? origins_[done_ - before] : origins_[ahead_];
+        done_ -= before;
         ahead_ += count;
+        if (ahead_ - done_ < s.size()) Widen(s.size());
+        ahead_ -= s.size();
+        std::copy(s.begin(), s.end(), buffer_.data() + ahead_);
+        if constexpr (kTracked) std::fill_n(origins_.data() + ahead_, s.size(), origin);
     }
     void Advance() {
         if constexpr (kTracked) origins_[done_] = origins_[ahead_];

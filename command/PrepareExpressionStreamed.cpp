@@ -112,14 +112,23 @@ public:
     void Insert(std::size_t k, std::u16string_view s) {
         after_.insert(after_.end() - static_cast<std::ptrdiff_t>(k), s.rbegin(), s.rend());
     }
-    void Erase(std::size_t k, std::size_t count) { after_.erase(after_.size() - k - count, count); }
+    void Replace(std::size_t before, std::size_t count, std::u16string_view s) {
+        before_.erase(before_.size() - before);
+        advanced_ -= before;
+        after_.erase(after_.size() - count, count);
+        after_.append(s.rbegin(), s.rend());
+    }
     void Advance() {
-        before_ += after_.back();
+        const char16_t c = after_.back();
+        before_ += c;
         after_.pop_back();
         ++advanced_;
-        if (before_.size() >= FieldUnits::kPiece + behind_) {
-            out_.Write(std::u16string_view(before_).substr(0, before_.size() - behind_));
-            before_.erase(0, before_.size() - behind_);
+        FollowMantissa(c);
+        // A number's mantissa is looked back at whole, however long.
+        const std::size_t keep = std::max(behind_, mantissa_);
+        if (before_.size() >= FieldUnits::kPiece + keep) {
+            out_.Write(std::u16string_view(before_).substr(0, before_.size() - keep));
+            before_.erase(0, before_.size() - keep);
         }
         if (after_.size() < ahead_) Fill();
     }
@@ -132,6 +141,22 @@ public:
     }
 
 private:
+    // Keeps mantissa_ the length of what MantissaBefore would find before the next position:
+    // the digits at the end of before_ with at most one separator among them.
+    void FollowMantissa(char16_t c) {
+        if (IsDigit(c)) {
+            ++mantissa_;
+            ++sinceSeparator_;
+        } else if (IsSeparator(c)) {
+            mantissa_ = (hasSeparator_ ? sinceSeparator_ : mantissa_) + 1;
+            hasSeparator_ = true;
+            sinceSeparator_ = 0;
+        } else {
+            mantissa_ = sinceSeparator_ = 0;
+            hasSeparator_ = false;
+        }
+    }
+
     // Reads until more than the look ahead is held, or the source has ended.
     void Fill() {
         while (after_.size() < ahead_) {
@@ -152,6 +177,9 @@ private:
     std::u16string refill_;
     std::u16string piece_;  // what is read from the source
     std::size_t advanced_ = 0;
+    std::size_t mantissa_ = 0;       // see FollowMantissa
+    std::size_t sinceSeparator_ = 0; // digits after its separator
+    bool hasSeparator_ = false;
 };
 
 // RewriteBars over a text of `length` units handed in as pieces.

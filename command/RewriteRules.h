@@ -37,21 +37,23 @@ constexpr std::size_t ScanEnd(std::size_t length) { return std::max(length + kSc
 
 struct ExponentPattern {
     std::u16string_view pattern; // "#" is a digit, any other character itself
-    std::u16string_view opening; // replaces everything after the first digit, before the digits
+    bool negative;               // of the exponent
 };
 
 // Tried in this order; the longest of each sign group comes first.
 constexpr std::array<ExponentPattern, 9> kExponentPatterns = {{
-    {u"#E+###", u"*10^("},
-    {u"#E-###", u"*10^(-"},
-    {u"#E+##", u"*10^("},
-    {u"#E-##", u"*10^(-"},
-    {u"#E+#", u"*10^("},
-    {u"#E-#", u"*10^(-"},
-    {u"#E###", u"*10^("},
-    {u"#E##", u"*10^("},
-    {u"#E#", u"*10^("},
+    {u"#E+###", false},
+    {u"#E-###", true},
+    {u"#E+##", false},
+    {u"#E-##", true},
+    {u"#E+#", false},
+    {u"#E-#", true},
+    {u"#E###", false},
+    {u"#E##", false},
+    {u"#E#", false},
 }};
+
+constexpr bool IsSeparator(char16_t c) { return c == u'.' || c == u','; }
 
 // The steps below run on a BasicScanText or, for a streamed rewriting, on a StreamScanText:
 // the same positions, the one held whole, the other through a window.
@@ -63,14 +65,76 @@ template <typename Text> bool MatchesPattern(const Text& t, std::u16string_view 
     return true;
 }
 
-template <typename Text> void RewriteExponent(Text& t, const ExponentPattern& p) {
-    std::u16string replacement(p.opening);
-    for (std::size_t i = 1; i < p.pattern.size(); ++i) {
-        if (p.pattern[i] == u'#') replacement += t.At(i);
+// How many characters before p belong to the number whose last digit stands at p: digits
+// with at most one separator among them, up to any other character or a second separator.
+template <typename Text> std::size_t MantissaBefore(const Text& t) {
+    std::size_t k = 0;
+    bool separator = false;
+    for (;;) {
+        const char16_t c = t.Before(k + 1);
+        if (IsSeparator(c) && !separator) {
+            separator = true;
+        } else if (!IsDigit(c)) {
+            return k;
+        }
+        ++k;
     }
+}
+
+// The exact value of mantissa (digits with at most one separator) times ten to the power
+// exponent, in positional form with a point: no leading zeros but one before the point,
+// no trailing zeros after it, no point without a fraction. "1.15", 2 gives "115".
+inline std::u16string PositionalValue(std::u16string_view mantissa, long exponent) {
+    std::u16string digits;
+    digits.reserve(mantissa.size());
+    long point = -1;
+    for (char16_t c : mantissa) {
+        if (IsSeparator(c)) {
+            point = static_cast<long>(digits.size());
+        } else {
+            digits += c;
+        }
+    }
+    const long count = static_cast<long>(digits.size());
+    if (point < 0) point = count;
+    point += exponent;
+    // The whole part and the fraction, with the zeros the shift brings in.
+    std::u16string whole = point <= 0 ? std::u16string() : digits.substr(0, static_cast<std::size_t>(std::min(point, count)));
+    if (point > count) whole.append(static_cast<std::size_t>(point - count), u'0');
+    std::u16string fraction;
+    if (point < count) {
+        if (point < 0) fraction.assign(static_cast<std::size_t>(-point), u'0');
+        fraction += std::u16string_view(digits).substr(static_cast<std::size_t>(std::max(point, 0L)));
+    }
+    const std::size_t firstWhole = std::min(whole.find_first_not_of(u'0'), whole.size());
+    std::u16string text = firstWhole == whole.size() ? u"0" : whole.substr(firstWhole);
+    const std::size_t lastFraction = fraction.find_last_not_of(u'0');
+    if (lastFraction != std::u16string::npos) {
+        text += u'.';
+        text.append(fraction, 0, lastFraction + 1);
+    }
+    return text;
+}
+
+// The number in exponential notation whose mantissa ends at p becomes its exact value in
+// brackets, which the engine reads as one literal (so it is rounded once and stays one
+// operand next to "/" and "^"); the scan goes on at the "(". Answers how many positions
+// the scan moved back.
+template <typename Text> std::size_t RewriteExponent(Text& t, const ExponentPattern& p) {
+    const std::size_t before = MantissaBefore(t);
+    std::u16string mantissa;
+    mantissa.reserve(before + 1);
+    for (std::size_t k = before; k >= 1; --k) mantissa += t.Before(k);
+    mantissa += t.At(0);
+    long exponent = 0;
+    for (std::size_t i = 1; i < p.pattern.size(); ++i) {
+        if (p.pattern[i] == u'#') exponent = exponent * 10 + (t.At(i) - u'0');
+    }
+    std::u16string replacement = u"(";
+    replacement += PositionalValue(mantissa, p.negative ? -exponent : exponent);
     replacement += u')';
-    t.Erase(1, p.pattern.size() - 1);
-    t.Insert(1, replacement);
+    t.Replace(before, p.pattern.size(), replacement);
+    return before;
 }
 
 // The seven characters that delimit a name: the operators and both brackets.
@@ -151,8 +215,9 @@ template <typename Text> void CompleteBareName(Text& t, const FunctionRow& row) 
 
 // The steps run at one position, in their order, each on the text the previous left.
 // Only the bracket and point steps change the character at p, so the later steps are
-// picked by that character; steps that cannot match it are skipped.
-template <typename Text> void MainScanStep(Text& t, long& bars, const BareNames& bareNames) {
+// picked by that character; steps that cannot match it are skipped. Answers how many
+// positions the scan moved back (for a number in exponential notation).
+template <typename Text> std::size_t MainScanStep(Text& t, long& bars, const BareNames& bareNames) {
     char16_t c = t.At(0);
     if (c == u'[') t.Set(c = u'(');
     if (c == u']') t.Set(c = u')');
@@ -163,10 +228,12 @@ template <typename Text> void MainScanStep(Text& t, long& bars, const BareNames&
     if (c == u'.' && !IsDigit(t.Before(1))) t.Insert(0, u"0");
     if (IsDigit(c) && t.At(1) == u'E') {
         for (const ExponentPattern& p : kExponentPatterns) {
-            if (MatchesPattern(t, p.pattern)) RewriteExponent(t, p);
+            // The "(" that then stands at p starts no name.
+            if (MatchesPattern(t, p.pattern)) return RewriteExponent(t, p);
         }
     }
     for (const FunctionRow* row : bareNames.StartingWith(c)) CompleteBareName(t, *row);
+    return 0;
 }
 
 // Runs the main scan's steps over a text that had `length` characters when it began.
@@ -174,7 +241,7 @@ template <typename Text> void RunMainScan(Text& t, std::size_t length, long& bar
     const BareNames& bareNames = BareNamesOfTheRegistry();
     const std::size_t last = ScanEnd(length);
     for (std::size_t p = 1; p <= last && !t.AtEnd(); ++p) {
-        MainScanStep(t, bars, bareNames);
+        p -= MainScanStep(t, bars, bareNames);
         t.Advance();
     }
 }

@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -50,6 +52,58 @@ TEST_F(CalculatorTest, ShowsWhatTheEngineMakesOfTheRewrittenFieldText) {
         const EvaluateResult result = calculator_.Evaluate(c.field);
         EXPECT_EQ(result.error, c.error) << "field text: " << Utf8(c.field);
         EXPECT_EQ(Utf8(result.text), c.text) << "field text: " << Utf8(c.field);
+    }
+}
+
+// A number in exponential notation is one operand, rounded once to the nearest Double.
+TEST_F(CalculatorTest, ExponentialNotationIsOneNumberNextToEveryOperator) {
+    struct Case {
+        std::u16string_view field;
+        std::string text;
+    };
+    const std::vector<Case> cases = {
+        {u"1e3/1e3", "1"},
+        {u"6.02e23/6.02e23", "1"},
+        {u"1/2e3", "0.0005"},
+        {u"10/2.5E1", "0.4"},
+        {u"2^1e1", "1024"},
+        {u"1E2^2", "10000"},
+        {u"int(1.15e2)", "115"},
+        {u"floor(4.35e2)", "435"},
+        {u"1.15e2-115", "0"},
+        {u"1,5E-3*2", "0.003"},
+        {u"0.01e310", "1E+308"},
+        {u"5E-324", "4.94065645841247E-324"},
+        {u"1E-999", "0"},
+        {u"1E2(3)", "300"},
+        {u"|-1e3|", "1000"},
+        {u"(2e-3)", "0.002"},
+        {u"1E999", "Error"},
+        {u"1E+1234", "Error: sign or bracket placement"},
+        {u"2^-1E1", "Error: wrong syntax"},
+        {u"2^-1", "Error: wrong syntax"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Utf8(calculator_.Evaluate(c.field).text), c.text) << Utf8(c.field);
+}
+
+TEST_F(CalculatorTest, ARandomNumberInExponentialNotationIsTheDoubleNearestToIt) {
+    std::mt19937 gen(3000);
+    std::uniform_int_distribution<int> digit(0, 9), digits(1, 17), exponent(-330, 310), kind(0, 2);
+    for (int round = 0; round < 3000; ++round) {
+        std::string text;
+        const int count = digits(gen), point = kind(gen) == 0 ? count / 2 : -1;
+        for (int i = 0; i < count; ++i) {
+            if (i == point) text += '.';
+            text += static_cast<char>('0' + digit(gen));
+        }
+        const int e = exponent(gen);
+        text += e < 0 ? "E-" : (kind(gen) == 1 ? "E+" : "E");
+        text += std::to_string(std::abs(e));
+        const double nearest = std::strtod(text.c_str(), nullptr);
+        if (!std::isfinite(nearest)) continue;
+        const EvaluateResult result = calculator_.Evaluate(swtest::Utf16(text));
+        ASSERT_EQ(result.error, EvalErrorCode::None) << text;
+        ASSERT_EQ(result.value, nearest) << text;
     }
 }
 

@@ -37,6 +37,31 @@ bool Like(const std::u16string& run, std::u16string_view pattern) {
     return true;
 }
 
+// mantissa * 10^exponent written out: the digits with the point moved, padded with zeros,
+// then the zeros stripped from both ends (one kept before the point).
+std::u16string WrittenOut(const std::u16string& mantissa, int exponent) {
+    std::u16string digits;
+    int point = -1;
+    for (char16_t c : mantissa) {
+        if (c == u'.' || c == u',') {
+            point = static_cast<int>(digits.size());
+        } else {
+            digits += c;
+        }
+    }
+    if (point < 0) point = static_cast<int>(digits.size());
+    point += exponent;
+    while (point <= 0) {
+        digits = u"0" + digits;
+        ++point;
+    }
+    while (point > static_cast<int>(digits.size())) digits += u'0';
+    std::u16string whole = Left(digits, point), fraction = Mid(digits, point + 1);
+    while (whole.size() > 1 && whole[0] == u'0') whole.erase(0, 1);
+    while (!fraction.empty() && fraction.back() == u'0') fraction.pop_back();
+    return fraction.empty() ? whole : whole + u"." + fraction;
+}
+
 void InsertAfter(std::u16string& s, int position, std::u16string_view what) {
     s = Left(s, position) + std::u16string(what) + Mid(s, position + 1);
 }
@@ -63,11 +88,9 @@ std::u16string LiteralPrepareExpression(std::u16string s) {
     }
     if (Mid(s, 1, 1) == u".") s = u"0" + s;
 
-    static constexpr std::array<std::pair<std::u16string_view, std::u16string_view>, 9> exponents = {{
-        {u"#E+###", u"*10^("}, {u"#E-###", u"*10^(-"}, {u"#E+##", u"*10^("},
-        {u"#E-##", u"*10^(-"}, {u"#E+#", u"*10^("},    {u"#E-#", u"*10^(-"},
-        {u"#E###", u"*10^("},  {u"#E##", u"*10^("},    {u"#E#", u"*10^("},
-    }};
+    static constexpr std::array<std::u16string_view, 9> exponents = {
+        u"#E+###", u"#E-###", u"#E+##", u"#E-##", u"#E+#", u"#E-#", u"#E###", u"#E##", u"#E#",
+    };
     static constexpr std::array<std::u16string_view, 8> words = {u"TIMER",   u"YEAR", u"MONTH",  u"DAY",
                                                                  u"WEEKDAY", u"HOUR", u"MINUTE", u"SECOND"};
     int bars = 0;
@@ -78,15 +101,31 @@ std::u16string LiteralPrepareExpression(std::u16string s) {
         if (Mid(s, p, 2) == u")(") InsertAfter(s, p, u"*");
         if (Mid(s, p, 1) == u"|") ++bars;
         if (Mid(s, p, 1) == u"." && !IsDigitText(Mid(s, p - 1, 1))) InsertAfter(s, p - 1, u"0");
-        for (const auto& [pattern, opening] : exponents) {
+        for (const std::u16string_view pattern : exponents) {
             const int n = static_cast<int>(pattern.size());
             const std::u16string run = Mid(s, p, n);
             if (!Like(run, pattern)) continue;
-            std::u16string digits;
+            int exponent = 0;
             for (int i = 1; i < n; ++i) {
-                if (pattern[static_cast<std::size_t>(i)] == u'#') digits += run[static_cast<std::size_t>(i)];
+                const char16_t c = run[static_cast<std::size_t>(i)];
+                if (pattern[static_cast<std::size_t>(i)] == u'#') exponent = exponent * 10 + (c - u'0');
             }
-            s = Left(s, p) + std::u16string(opening) + digits + u")" + Mid(s, p + n);
+            if (pattern[2] == u'-') exponent = -exponent;
+            // Back over the mantissa's digits and its one separator.
+            int from = p;
+            bool separator = false;
+            while (from > 1) {
+                const std::u16string c = Mid(s, from - 1, 1);
+                if (InSet(u".,", c) && !separator) {
+                    separator = true;
+                } else if (!IsDigitText(c)) {
+                    break;
+                }
+                --from;
+            }
+            s = Left(s, from - 1) + u"(" + WrittenOut(Mid(s, from, p - from + 1), exponent) + u")" + Mid(s, p + n);
+            p = from;
+            break;
         }
         for (std::u16string_view word : words) {
             const int n = static_cast<int>(word.size());

@@ -95,7 +95,7 @@ std::u16string GeneratedText(std::mt19937& gen) {
         u"PI", u"E", u"RND", u"RNDN", u"PHI", u"DAY", u"WEEKDAY", u"WEEK", u"TIMER", u"YEAR", u"MONTH",
         u"HOUR", u"MINUTE", u"SECOND", u"EXP", u"X", u"A", u"Z", u"AB", u"|", u"[", u"]", u"(", u")",
         u")(", u".", u"1", u"25", u"E+", u"E-", u"E", u"+", u"-", u"*", u"/", u"^", u" ", u"\t", u"0.5",
-        u"1E+1234", u"7E12",
+        u"1E+1234", u"7E12", u",", u"2,5", u"12.50", u"0E-7", u"E-1", u"E9", u"000",
     };
     std::uniform_int_distribution<int> lengthKind(0, 9);
     const int kind = lengthKind(gen);
@@ -185,6 +185,31 @@ TEST(PrepareFieldTextStreamed, GivesThePreparedFieldTextForShortAndLongTexts) {
     }
 }
 
+TEST(PrepareFieldTextStreamed, LooksBackOverAMantissaOfAnyLength) {
+    // Mantissas longer than the pieces the rewriting hands on, with and without a
+    // separator, a second one that ends them, and text before and after.
+    std::mt19937 gen(28);
+    std::uniform_int_distribution<int> digit(0, 9);
+    for (const std::size_t digits : {4000u, 4095u, 4096u, 4100u, 9000u, 40000u}) {
+        for (const std::u16string_view shape : {u"", u".", u",", u"1.2,", u"pi*"}) {
+            std::u16string field = u"2+" + std::u16string(shape);
+            for (std::size_t i = 0; i < digits; ++i) {
+                field += static_cast<char16_t>(u'0' + digit(gen));
+                if (i == digits / 3 && shape.size() == 1) field += shape; // the separator inside
+            }
+            field += u"e-5*3";
+            RandomGenerator whole([] { return std::uint64_t{1}; });
+            RandomGenerator streamed([] { return std::uint64_t{1}; });
+            PieceSource source(field, static_cast<std::uint32_t>(digits));
+            StringSink sink;
+            PrepareFieldTextStreamed(source, sink, streamed);
+            const std::u16string expected = PrepareFieldText(field, whole);
+            ASSERT_EQ(Utf8(sink.text), Utf8(expected)) << digits << " digits, " << Utf8(shape);
+            ASSERT_NE(expected.find(u"(", 2), std::u16string::npos); // rewritten indeed
+        }
+    }
+}
+
 TEST(PreparedOrigins, NamesTheTypedCharacterEachRewrittenOneCameFrom) {
     struct Case {
         std::u16string_view field;
@@ -195,7 +220,8 @@ TEST(PreparedOrigins, NamesTheTypedCharacterEachRewrittenOneCameFrom) {
         {u" a * b ", {1, 1, 1, 1, 3, 5, 5, 5, 5}},      // A(0)*B(0): blanks are skipped
         {u".5", {0, 0, 1}},                             // 0.5
         {u"|x|", {0, 0, 0, 0, 1, 1, 1, 1, 2}},          // ABS(X(0))
-        {u"1e5+1", {0, 0, 0, 0, 0, 0, 0, 0, 3, 4}},     // 1*10^(5)+1
+        {u"1e5+1", {0, 0, 0, 0, 0, 0, 0, 0, 3, 4}},     // (100000)+1
+        {u"x/2.5e1", {0, 0, 0, 0, 1, 2, 2, 2, 2}},      // X(0)/(25): the number from its first digit
         {u"[1](2)", {0, 1, 2, 2, 3, 4, 5}},             // (1)*(2)
         {u"sqr(-1", {0, 1, 2, 3, 4, 5}},                // unchanged
         {u"", {}},
