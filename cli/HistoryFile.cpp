@@ -5,11 +5,17 @@
 #include "cli/HistoryFile.h"
 
 #include "cli/Messages.h"
+#include "engine/EngineTypes.h"
+#include "engine/Utf8.h"
+#include "variables/FolderSafety.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -30,16 +36,6 @@ void MakeParentFolders(const std::string& path) {
         ::mkdir(path.substr(0, slash).c_str(), 0700);
 }
 
-bool ReadAll(int fd, std::string& out) {
-    char buffer[1 << 16];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n > 0) out.append(buffer, static_cast<std::size_t>(n));
-        else if (n == 0) return true;
-        else if (errno != EINTR) return false;
-    }
-}
-
 bool WriteAll(int fd, std::string_view text, off_t at) {
     while (!text.empty()) {
         const ssize_t n = ::pwrite(fd, text.data(), text.size(), at);
@@ -51,15 +47,73 @@ bool WriteAll(int fd, std::string_view text, off_t at) {
     return true;
 }
 
-// The lines of a file's text; a last line without its line end counts.
-std::vector<std::string_view> SplitLines(std::string_view text) {
-    std::vector<std::string_view> lines;
-    while (!text.empty()) {
-        const std::size_t end = text.find('\n');
-        lines.push_back(text.substr(0, end));
-        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+// No line longer than this can be TooLong's limit or shorter: each UTF-16 unit of a
+// line takes at most three bytes of UTF-8.
+constexpr std::size_t kMaxLineBytes = 3 * sw::kMaxExpressionLength;
+
+// The newest lines of a file, as a file is read into lines: a last line without its line
+// end counts.
+struct Tail {
+    std::vector<std::string> lines; // oldest first
+    bool more = false;              // the file holds older lines, or a line left out among these
+    bool endsLine = true;           // the file is empty or ends with a line end
+};
+
+// Reads the last `wanted` lines of the file at fd from its end backwards, in blocks, leaving
+// out the lines that are too long to keep: whatever the file's size, no more is held than
+// those lines and one block. False when the file cannot be read.
+bool ReadTail(int fd, std::size_t wanted, Tail& tail) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return false;
+    std::vector<std::string> newestFirst;
+    std::string line;      // the end of the line being read, which may begin in an older block
+    bool tooLong = false;  // the line being read is longer than kMaxLineBytes
+    const auto finishLine = [&] {
+        if (tooLong || HistoryFile::TooLong(line)) tail.more = true;
+        else newestFirst.push_back(std::move(line));
+        line.clear();
+        tooLong = false;
+    };
+    char block[1 << 16];
+    off_t unread = st.st_size; // bytes [0, unread) are still to be read
+    bool atFileEnd = true;
+    bool done = false;
+    while (unread > 0 && !done) {
+        const auto size = static_cast<std::size_t>(std::min<off_t>(unread, static_cast<off_t>(sizeof block)));
+        unread -= static_cast<off_t>(size);
+        for (std::size_t got = 0; got < size;) {
+            const ssize_t n = ::pread(fd, block + got, size - got, unread + static_cast<off_t>(got));
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) return false;
+            got += static_cast<std::size_t>(n);
+        }
+        std::size_t left = size; // block[0, left) is still to be split
+        if (atFileEnd) {
+            tail.endsLine = block[size - 1] == '\n';
+            if (tail.endsLine) --left; // the last line's end starts no line after it
+            atFileEnd = false;
+        }
+        for (;;) {
+            const void* found = ::memrchr(block, '\n', left);
+            const std::size_t from = found ? static_cast<std::size_t>(static_cast<const char*>(found) - block) + 1 : 0;
+            if (!tooLong && line.size() + (left - from) > kMaxLineBytes) {
+                tooLong = true;
+                line.clear();
+            }
+            if (!tooLong) line.insert(0, block + from, left - from);
+            if (!found) break; // the line goes on in the block before
+            finishLine();
+            left = from - 1;
+            if (newestFirst.size() == wanted) {
+                tail.more = true; // the line end found ends an older line
+                done = true;
+                break;
+            }
+        }
     }
-    return lines;
+    if (!done && st.st_size > 0) finishLine(); // the file's first line
+    tail.lines.assign(std::make_move_iterator(newestFirst.rbegin()), std::make_move_iterator(newestFirst.rend()));
+    return true;
 }
 
 } // namespace
@@ -67,7 +121,7 @@ std::vector<std::string_view> SplitLines(std::string_view text) {
 std::string HistoryPath() {
     if (const char* chosen = std::getenv("SUMWRIGHT_HISTORY")) {
         if (chosen[0] == '\0' || std::strcmp(chosen, "/dev/null") == 0) return {};
-        if (chosen[0] == '/') return chosen;
+        return chosen; // a relative one too, for HistoryFile to refuse
     }
     const char* state = std::getenv("XDG_STATE_HOME");
     if (state && state[0] == '/') return std::string(state) + "/sumwright/history";
@@ -87,6 +141,11 @@ void HistoryFile::Complain(const std::string& why) {
 
 int HistoryFile::Open(bool create) {
     if (failed_) return -1;
+    if (path_[0] != '/') {
+        // Relative to whichever folder the session was started in: a different file each time.
+        Complain(Translated("sumwright-eval", "its name is not an absolute path"));
+        return -1;
+    }
     if (create) MakeParentFolders(path_);
     // A folder that someone else may write lets them put anything in the file's place.
     struct stat folder {};
@@ -95,8 +154,7 @@ int HistoryFile::Open(bool create) {
         if (errno != ENOENT || create) Complain(std::strerror(errno));
         return -1;
     }
-    if (!S_ISDIR(folder.st_mode) || (folder.st_uid != ::geteuid() && folder.st_uid != 0) ||
-        (folder.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
+    if (!S_ISDIR(folder.st_mode) || sw::OthersMayChange(folder)) {
         Complain(Translated("sumwright-eval", "others may write its folder"));
         return -1;
     }
@@ -122,43 +180,45 @@ int HistoryFile::Open(bool create) {
     return fd;
 }
 
+bool HistoryFile::TooLong(std::string_view line) {
+    // A line of no more bytes has no more units; only a longer one is decoded to count them.
+    return line.size() > sw::kMaxExpressionLength && sw::FromUtf8(line).size() > sw::kMaxExpressionLength;
+}
+
 std::vector<std::string> HistoryFile::Load() {
-    std::vector<std::string> kept;
     const int fd = Open(false);
-    if (fd < 0) return kept;
-    std::string text;
-    const bool read = ReadAll(fd, text);
+    if (fd < 0) return {};
+    Tail tail;
+    const bool read = ReadTail(fd, kLines, tail);
+    const int error = errno;
     ::close(fd);
     if (!read) {
-        Complain(std::strerror(errno));
-        return kept;
+        Complain(std::strerror(error));
+        return {};
     }
-    const std::vector<std::string_view> lines = SplitLines(text);
-    const std::size_t first = lines.size() > kLines ? lines.size() - kLines : 0;
-    for (std::size_t i = first; i < lines.size(); ++i) kept.emplace_back(lines[i]);
-    return kept;
+    return std::move(tail.lines);
 }
 
 void HistoryFile::Append(std::string_view line) {
+    if (TooLong(line)) return;
     const int fd = Open(true);
     if (fd < 0) return;
-    std::string text;
-    bool written = ReadAll(fd, text);
-    if (written) {
-        const std::vector<std::string_view> lines = SplitLines(text);
-        if (lines.size() + 1 <= kLines) {
-            // Only appended: what another session appended meanwhile stays.
-            std::string add = !text.empty() && text.back() != '\n' ? "\n" : "";
-            add.append(line).push_back('\n');
-            written = WriteAll(fd, add, static_cast<off_t>(text.size()));
-        } else {
-            // Cut to the newest lines, the new one last, rewritten in place under the lock,
-            // so the file never holds more than kLines, not even when the write fails.
-            std::string cut;
-            for (std::size_t i = lines.size() - (kLines - 1); i < lines.size(); ++i) cut.append(lines[i]).push_back('\n');
-            cut.append(line).push_back('\n');
-            written = WriteAll(fd, cut, 0) && ::ftruncate(fd, static_cast<off_t>(cut.size())) == 0;
-        }
+    Tail tail;
+    bool written = ReadTail(fd, kLines - 1, tail);
+    struct stat st {};
+    written = written && ::fstat(fd, &st) == 0;
+    if (written && !tail.more) {
+        // Only appended: what another session appended meanwhile stays.
+        std::string add = tail.endsLine ? "" : "\n";
+        add.append(line).push_back('\n');
+        written = WriteAll(fd, add, st.st_size);
+    } else if (written) {
+        // Cut to the newest lines, the new one last, rewritten in place under the lock,
+        // so the file never holds more than kLines, not even when the write fails.
+        std::string cut;
+        for (const std::string& kept : tail.lines) cut.append(kept).push_back('\n');
+        cut.append(line).push_back('\n');
+        written = WriteAll(fd, cut, 0) && ::ftruncate(fd, static_cast<off_t>(cut.size())) == 0;
     }
     if (!written) Complain(std::strerror(errno));
     ::close(fd);

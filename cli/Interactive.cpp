@@ -147,7 +147,8 @@ void WriteAnswer(const LineAnswer& answer) {
 bool RunTyped(std::string_view line, Context& context) {
     const std::string_view text = Trimmed(line);
     if (text.empty()) return true;
-    if (line != context.lastLine) { // a line typed again at once is kept once
+    // A line typed again at once is kept once; one too long to be evaluated not at all.
+    if (line != context.lastLine && !HistoryFile::TooLong(line)) {
         context.lastLine = line;
         context.history.Append(line);
         context.editor.Remember(context.lastLine);

@@ -980,7 +980,7 @@ leert die Zeile.
 </translation>
     </message>
     <message>
-        <location filename="../cli/Session.cpp" line="+107"/>
+        <location filename="../cli/Session.cpp" line="+108"/>
         <source>Non-numeric input has been detected in one of the user-defined variables!</source>
         <translation>In einer der benutzerdefinierten Variablen wurde ein nicht numerischer Wert gefunden!</translation>
     </message>
@@ -1007,13 +1007,18 @@ leert die Zeile.
         <translation>die Standardausgabe kann nicht geschrieben werden</translation>
     </message>
     <message>
-        <location filename="../cli/HistoryFile.cpp" line="+84"/>
+        <location filename="../cli/HistoryFile.cpp" line="+138"/>
         <source>the history file %1 is not used: %2</source>
         <extracomment>%1 is the history file&apos;s name, %2 the reason.</extracomment>
         <translation>die Verlaufsdatei %1 wird nicht benutzt: %2</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+8"/>
+        <source>its name is not an absolute path</source>
+        <translation>ihr Name ist kein absoluter Pfad</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>others may write its folder</source>
         <translation>andere dürfen in ihren Ordner schreiben</translation>
     </message>
@@ -1137,12 +1142,12 @@ leert die Zeile.
 <context>
     <name>sw::frmAbout</name>
     <message>
-        <location filename="../windows/about/frmAbout.cpp" line="+47"/>
+        <location filename="../windows/about/frmAbout.cpp" line="+48"/>
         <source>About Quellmont Sumwright</source>
         <translation>Über Quellmont Sumwright</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>version %1</source>
         <translation>Version %1</translation>
     </message>

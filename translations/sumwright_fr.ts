@@ -979,7 +979,7 @@ complète les noms des fonctions et des constantes ; Ctrl+C efface la ligne.
 </translation>
     </message>
     <message>
-        <location filename="../cli/Session.cpp" line="+107"/>
+        <location filename="../cli/Session.cpp" line="+108"/>
         <source>Non-numeric input has been detected in one of the user-defined variables!</source>
         <translation>une valeur non numérique a été trouvée dans l’une des variables de l’utilisateur !</translation>
     </message>
@@ -1006,13 +1006,18 @@ complète les noms des fonctions et des constantes ; Ctrl+C efface la ligne.
         <translation>impossible d’écrire la sortie standard</translation>
     </message>
     <message>
-        <location filename="../cli/HistoryFile.cpp" line="+84"/>
+        <location filename="../cli/HistoryFile.cpp" line="+138"/>
         <source>the history file %1 is not used: %2</source>
         <extracomment>%1 is the history file&apos;s name, %2 the reason.</extracomment>
         <translation>le fichier d’historique %1 n’est pas utilisé : %2</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+8"/>
+        <source>its name is not an absolute path</source>
+        <translation>son nom n’est pas un chemin absolu</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>others may write its folder</source>
         <translation>d’autres peuvent écrire dans son dossier</translation>
     </message>
@@ -1136,12 +1141,12 @@ complète les noms des fonctions et des constantes ; Ctrl+C efface la ligne.
 <context>
     <name>sw::frmAbout</name>
     <message>
-        <location filename="../windows/about/frmAbout.cpp" line="+47"/>
+        <location filename="../windows/about/frmAbout.cpp" line="+48"/>
         <source>About Quellmont Sumwright</source>
         <translation>À propos de Quellmont Sumwright</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>version %1</source>
         <translation>version %1</translation>
     </message>

@@ -5,6 +5,7 @@
 #include "variables/SettingsFile.h"
 
 #include "variables/DiskCalls.h"
+#include "variables/FolderSafety.h"
 
 #include <cerrno>
 #include <chrono>
@@ -59,11 +60,6 @@ bool OwnedHere(uid_t owner) {
     return owner == me || me == 0;
 }
 
-// Whether users other than the folder's owner (and root) may add or swap names in it.
-bool OthersMayWrite(const struct stat& folder) {
-    return (folder.st_mode & (S_IWGRP | S_IWOTH)) != 0 || !(folder.st_uid == ::geteuid() || folder.st_uid == 0);
-}
-
 // The path with its chain of links followed, checking each link on the way; a link to
 // nothing gives the missing file it names, which a save then creates. st holds what the
 // path names when found.
@@ -88,7 +84,7 @@ SettingsFileContents Resolve(const std::string& path, struct stat& st, bool& fou
             contents.state = State::ForeignOwner;
             return contents;
         }
-        if (::stat(Parent(contents.path).c_str(), &folder) != 0 || OthersMayWrite(folder)) {
+        if (::stat(Parent(contents.path).c_str(), &folder) != 0 || OthersMayChange(folder)) {
             contents.state = State::UnsafeFolder;
             return contents;
         }

@@ -4,6 +4,7 @@
 
 // sumwright-eval at a terminal: a pseudo-terminal stands in for it, and the test types.
 #include "tests/cli/Child.h"
+#include "tests/support/MadeUser.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,7 @@
 #include <cstring>
 
 #include <fcntl.h>
+#include <grp.h>
 #include <pty.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -58,6 +60,12 @@ protected:
             const rlimit noCore{0, 0}; // SIGQUIT leaves no core file behind
             ::setrlimit(RLIMIT_CORE, &noCore);
             if (stdoutFd_ >= 0) ::dup2(stdoutFd_, STDOUT_FILENO);
+            // In the scratch folder, so that a relative name would land there.
+            if (::chdir(folder_.Path().c_str()) != 0) ::_exit(126);
+            if (runAs_ && (::setgroups(1, &runAs_->second) != 0 || ::setgid(runAs_->second) != 0 ||
+                           ::setuid(runAs_->first) != 0))
+                ::_exit(126);
+            if (runAs_) ::umask(002);
             ::execve(SUMWRIGHT_EVAL, sw::test::Pointers(arguments).data(), sw::test::Pointers(env).data());
             ::_exit(127);
         }
@@ -113,6 +121,7 @@ protected:
     std::string beforePrompt_;
     unsigned short columns_ = 80;
     int stdoutFd_ = -1; // standard output elsewhere than the terminal
+    std::optional<std::pair<uid_t, gid_t>> runAs_; // the user and group of the session, with umask 002
 };
 
 // A session as a user has it: answers at a prompt, errors that are only answers, the angle
@@ -412,8 +421,8 @@ TEST_F(Terminal, NeverUsesAHistoryThatIsNotAPlainFileOfTheUsersOwn) {
     const fs::path other = folder_.Path() / "records";
     std::string records;
     for (int i = 1; i <= 2000; ++i) records += "record " + std::to_string(i) + "\n";
-    enum class Kind { Link, Fifo, OpenFolder, TurnedOff, TurnedOffEmpty };
-    for (const Kind kind : {Kind::Link, Kind::Fifo, Kind::OpenFolder, Kind::TurnedOff, Kind::TurnedOffEmpty}) {
+    enum class Kind { Link, Fifo, OpenFolder, Relative, TurnedOff, TurnedOffEmpty };
+    for (const Kind kind : {Kind::Link, Kind::Fifo, Kind::OpenFolder, Kind::Relative, Kind::TurnedOff, Kind::TurnedOffEmpty}) {
         SCOPED_TRACE(static_cast<int>(kind));
         fs::remove_all(folder_.Path() / "state");
         fs::create_directories(folder);
@@ -426,6 +435,8 @@ TEST_F(Terminal, NeverUsesAHistoryThatIsNotAPlainFileOfTheUsersOwn) {
             ASSERT_EQ(::mkfifo(history.c_str(), 0600), 0);
         }
         if (kind == Kind::OpenFolder) fs::permissions(folder, fs::perms::all);
+        // Relative to the session's folder this names the default place: neither is used.
+        if (kind == Kind::Relative) env.push_back("SUMWRIGHT_HISTORY=state/sumwright/history");
         if (kind == Kind::TurnedOff) env.push_back("SUMWRIGHT_HISTORY=/dev/null");
         if (kind == Kind::TurnedOffEmpty) env.push_back("SUMWRIGHT_HISTORY=");
         Start(env);
@@ -439,11 +450,108 @@ TEST_F(Terminal, NeverUsesAHistoryThatIsNotAPlainFileOfTheUsersOwn) {
         EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), records);
         EXPECT_EQ(fs::status(other).permissions() & fs::perms::all,
                   fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
-        if (kind == Kind::OpenFolder || turnedOff) {
+        if (kind == Kind::Relative) {
+            EXPECT_NE(beforePrompt_.find("not an absolute path"), std::string::npos) << beforePrompt_;
+        }
+        if (kind == Kind::OpenFolder || kind == Kind::Relative || turnedOff) {
             EXPECT_FALSE(fs::exists(history));
         }
         Restart();
     }
+}
+
+// A history of 100 MB with a line too long to be an expression near its end: only the end
+// is read, in little memory; the long line is never brought back, and the next line typed
+// cuts the file to the newest lines.
+TEST_F(Terminal, ReadsOnlyTheEndOfAHugeHistory) {
+    const fs::path history = folder_.Path() / "state" / "sumwright" / "history";
+    fs::create_directories(history.parent_path());
+    fs::permissions(history.parent_path(), fs::perms::owner_all);
+    int last = 0;
+    {
+        std::ofstream old(history, std::ios::binary);
+        std::string block;
+        for (std::size_t written = 0; written < 100u << 20; written += block.size()) {
+            block.clear();
+            while (block.size() < 1u << 20) block += std::to_string(++last) + "+0\n";
+            old << block;
+        }
+        std::string tooLong = "1";
+        while (tooLong.size() <= 40000) tooLong += "+1";
+        old << tooLong << "\n7*6\n";
+    }
+    Start();
+    Type("\x1b[A\r"); // the newest line
+    Expect("7*6\r\n42\r\ndeg> ");
+    Type("\x1b[A\x1b[A\r"); // 7*6 again is not kept twice: the line before the long one
+    Expect(std::to_string(last) + "+0\r\n" + std::to_string(last) + "\r\ndeg> ");
+    Type("\x04");
+    const Ended ended = End();
+    EXPECT_EQ(ended.status, 0);
+    EXPECT_LT(ended.usage.ru_maxrss, 80 * 1024) << "kilobytes at most"; // the whole file would take 600 MB
+    const std::vector<std::string> kept = Lines(history);
+    ASSERT_EQ(kept.size(), 1000u);
+    EXPECT_EQ(kept[kept.size() - 3], std::to_string(last) + "+0");
+    EXPECT_EQ(kept[kept.size() - 2], "7*6");
+    EXPECT_EQ(kept.back(), std::to_string(last) + "+0");
+}
+
+// A line of more than 32,767 characters can never be evaluated: it is answered but kept
+// neither in the file nor for Up.
+TEST_F(Terminal, NeverKeepsALineTooLongToBeEvaluated) {
+    std::ofstream(folder_.Path() / "inputrc") << "set enable-bracketed-paste on\n";
+    Start({"XDG_STATE_HOME=", "TERM=xterm"});
+    std::string tooLong = "1";
+    while (tooLong.size() <= 40000) tooLong += "+1";
+    Type("\x1b[200~" + tooLong + "\x1b[201~\r");
+    Expect("Error");
+    Expect("deg> ");
+    Type("2+2\r");
+    Expect("4\r\n");
+    Expect("deg> ");
+    Type("\x1b[A\x1b[A\r"); // Up twice finds nothing older than 2+2
+    Expect("2+2");
+    Expect("4\r\n");
+    Expect("deg> ");
+    Type("\x04");
+    EXPECT_EQ(End().status, 0);
+    EXPECT_EQ(Lines(folder_.Path() / "state" / "sumwright" / "history"), std::vector<std::string>{"2+2"});
+}
+
+// With a group of its own for each user and umask 002, the history's folder may be written
+// by the user's group, of which the user is the only member: the history is kept there.
+// Once the group has a second member, it is not.
+TEST_F(Terminal, KeepsTheHistoryInAFolderOfTheUsersPrivateGroup) {
+    const sw::test::MadeUser user;
+    if (!user.SkipReason().empty()) GTEST_SKIP() << user.SkipReason();
+    const fs::path folder = folder_.Path() / "state" / "sumwright";
+    fs::create_directories(folder);
+    for (const fs::path& path : {folder_.Path(), folder_.Path() / "state", folder}) {
+        ASSERT_EQ(::chmod(path.c_str(), 0755), 0);
+    }
+    for (const fs::path& path : {folder_.Path() / "state", folder}) {
+        ASSERT_EQ(::chown(path.c_str(), user.Uid(), user.Gid()), 0);
+        ASSERT_EQ(::chmod(path.c_str(), 0775), 0);
+    }
+    runAs_ = std::make_pair(user.Uid(), user.Gid());
+    Start();
+    EXPECT_EQ(beforePrompt_.find("is not used"), std::string::npos) << beforePrompt_;
+    Ask("6*7", "42");
+    Type("\x04");
+    EXPECT_EQ(End().status, 0);
+    EXPECT_EQ(Lines(folder / "history"), std::vector<std::string>{"6*7"});
+    struct stat st {};
+    ASSERT_EQ(::stat((folder / "history").c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, user.Uid());
+
+    ASSERT_TRUE(user.AddToGroup("nobody"));
+    Restart();
+    Start();
+    EXPECT_NE(beforePrompt_.find("is not used"), std::string::npos) << beforePrompt_;
+    Ask("1+1", "2");
+    Type("\x04");
+    EXPECT_EQ(End().status, 0);
+    EXPECT_EQ(Lines(folder / "history"), std::vector<std::string>{"6*7"});
 }
 
 // Two sessions writing at once, over an old history that must be cut: every new line

@@ -6,6 +6,7 @@
 // failure is reported by its cause, the file stays byte for byte what it was, and no
 // temporary file is left.
 #include "tests/variables/StoreFixture.h"
+#include "tests/support/MadeUser.h"
 #include "variables/DiskCalls.h"
 
 #include <QDir>
@@ -20,6 +21,7 @@
 #include <random>
 
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -386,6 +388,97 @@ TEST_F(StoreSafetyTest, ALinkInAFolderOthersMayWriteIsRefused) {
     const auto save = SaveTo(path, Filled(9));
     EXPECT_EQ(save.storeProblem.code, StoreProblemCode::UnsafeFolder) << Text(save.storeProblem).toStdString();
     EXPECT_EQ(ReadFileAt(victim), "alias ll='ls -l'\n");
+}
+
+// This process as another user for a while: its user, group and only group, and the
+// umask of a system that gives each user a group of its own.
+class AsUser {
+public:
+    AsUser(uid_t uid, gid_t gid) : mask_(::umask(002)) {
+        ok_ = ::setgroups(1, &gid) == 0 && ::setegid(gid) == 0 && ::seteuid(uid) == 0;
+    }
+    ~AsUser() {
+        [[maybe_unused]] const int u = ::seteuid(0);
+        [[maybe_unused]] const int g = ::setegid(0);
+        const gid_t root = 0;
+        [[maybe_unused]] const int gs = ::setgroups(1, &root);
+        ::umask(mask_);
+    }
+    bool ok() const { return ok_; }
+
+private:
+    mode_t mask_;
+    bool ok_ = false;
+};
+
+// With a group of its own for each user and umask 002, ~/.config may be written by its
+// owner's group, and only the owner is in it: a dotfile manager's link there is used to load
+// and to save. Once the group has another member, or the folder is another group's, it is
+// refused again.
+TEST_F(StoreSafetyTest, ALinkInAFolderOfTheOwnersPrivateGroupIsUsed) {
+    const sw::test::MadeUser user;
+    if (!user.SkipReason().empty()) GTEST_SKIP() << user.SkipReason();
+    ASSERT_EQ(::chmod(QFile::encodeName(Dir()).constData(), 0755), 0);
+    const QString config = Dir() + "/.config";
+    const QString dotfiles = Dir() + "/dotfiles";
+    const QString target = dotfiles + "/QM_Sumwright.conf";
+    const QString link = config + "/QM_Sumwright.conf";
+    for (const QString& folder : {config, dotfiles}) {
+        ASSERT_TRUE(QDir().mkpath(folder));
+        ASSERT_EQ(::chown(QFile::encodeName(folder).constData(), user.Uid(), user.Gid()), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0775), 0);
+    }
+    WriteFileAt(target, "; my dotfiles\n[Variables]\na=2\n");
+    ASSERT_EQ(::chown(QFile::encodeName(target).constData(), user.Uid(), user.Gid()), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(target).constData(), 0664), 0);
+    ASSERT_TRUE(QFile::link(target, link));
+    ASSERT_EQ(::lchown(QFile::encodeName(link).constData(), user.Uid(), user.Gid()), 0);
+
+    sw::LoadReport load;
+    sw::SaveReport save;
+    UserVariables vars;
+    {
+        AsUser guard(user.Uid(), user.Gid());
+        ASSERT_TRUE(guard.ok());
+        load = LoadFrom(link, vars);
+        UserVariables assigned = Filled(9);
+        save = SaveTo(link, assigned);
+    }
+    EXPECT_FALSE(load.storeProblem) << Text(load.storeProblem).toStdString();
+    EXPECT_EQ(vars.values[0], 2.0);
+    EXPECT_FALSE(save.storeProblem) << Text(save.storeProblem).toStdString();
+    EXPECT_TRUE(ReadFileAt(target).startsWith("; my dotfiles\n[Variables]\na=9\n")) << ReadFileAt(target).toStdString();
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(ModeOf(target), 0664u);
+    EXPECT_FALSE(QFileInfo::exists(link + ".lock"));
+    EXPECT_FALSE(QFileInfo::exists(target + ".lock"));
+
+    const QByteArray saved = ReadFileAt(target);
+    struct Case {
+        const char* what;
+        std::function<bool()> make;
+    };
+    const Case cases[] = {
+        {"the folder of nobody's primary group", [&] { return ::chown(QFile::encodeName(config).constData(), user.Uid(), 65534) == 0; }},
+        {"the private group with a second member", [&] {
+             return ::chown(QFile::encodeName(config).constData(), user.Uid(), user.Gid()) == 0 && user.AddToGroup("nobody");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(c.make());
+        UserVariables kept = Filled(4);
+        {
+            AsUser guard(user.Uid(), user.Gid());
+            ASSERT_TRUE(guard.ok());
+            load = LoadFrom(link, kept);
+            save = SaveTo(link, Filled(7));
+        }
+        EXPECT_EQ(load.storeProblem.code, StoreProblemCode::UnsafeFolder) << Text(load.storeProblem).toStdString();
+        EXPECT_EQ(kept.values, Filled(4).values);
+        EXPECT_EQ(save.storeProblem.code, StoreProblemCode::UnsafeFolder) << Text(save.storeProblem).toStdString();
+        EXPECT_EQ(ReadFileAt(target), saved);
+    }
 }
 
 // A link loop, or a link into a folder this user may not search, is reported on loading and
