@@ -10,6 +10,7 @@
 #include "cli/Messages.h"
 #include "cli/Session.h"
 #include "cli/UnitFile.h"
+#include "engine/Chars.h"
 #include "engine/EngineTypes.h"
 #include "Version.h"
 
@@ -40,8 +41,15 @@ bool Print(const sw::cli::LineAnswer& answer, bool explain) {
     return answer.allValues;
 }
 
-// Each line gives one output line, the empty one included; CR LF is accepted and the last
-// line needs no line end. Answers go out whenever the program would wait for more input,
+// "quit" and "exit" end the input, as in bc and as at the session's prompt; neither is an
+// expression.
+bool EndsInput(std::u16string_view line) {
+    return sw::SameIgnoringAsciiCase(line, std::u16string_view(u"quit")) ||
+           sw::SameIgnoringAsciiCase(line, std::u16string_view(u"exit"));
+}
+
+// Each line gives one output line, the empty one included, up to a line "quit" or "exit";
+// CR LF is accepted and the last line needs no line end. Answers go out whenever the program would wait for more input,
 // so a program at the other end of a pipe gets each answer before it writes the next line.
 // Only the first limit + 1 units of a line are kept: a longer text is not evaluated, the
 // rewriting only lengthens a text, and so those units give the same answer as the whole.
@@ -60,6 +68,7 @@ bool RunStandardInput(sw::cli::Session& session, const sw::cli::CommandLine& opt
             continue;
         }
         const std::u16string_view text = line.Finish(part.bytes);
+        if (!line.Overflowed() && EndsInput(text)) break;
         if (line.Overflowed()) {
             sw::cli::Utf8Writer out(stdout);
             session.RewriteLongLine(longLine, out);
