@@ -98,6 +98,10 @@ void Session::LoadStoredVariables() {
     const std::unique_ptr<sw::SettingsStore> store = sw::OpenUserSettingsStore();
     const sw::LoadReport report = sw::LoadVariables(calculator_.Variables(), *store, format_);
     unreadable_ = report.unreadable;
+    // A file that could not be loaded at all gave no variable its value: every one counts as
+    // unread, as a stored text that is no number does. A damaged file gave those it could.
+    if (report.storeProblem && report.storeProblem.code != sw::StoreProblemCode::Damaged)
+        unreadable_ = (std::uint32_t{1} << VariableLetters.size()) - 1;
     if (report.storeProblem)
         Complain(sw::ToUtf8(sw::StoreProblemText(report.storeProblem, [](const char* pattern) {
             return std::string(Translated("Store", pattern));

@@ -78,7 +78,7 @@ private:
     bool rewriteOnly_;
     sw::NumberFormat format_;
     sw::Calculator calculator_;
-    std::uint32_t unreadable_ = 0; // bit i: the stored text of VariableLetters[i] was no number
+    std::uint32_t unreadable_ = 0; // bit i: VariableLetters[i] has no stored value: no number, or no file read
     bool mayHoldAnswer_ = true; // the line being run has an "A" or "a"
     LineAnswer line_;           // the answer being made
     std::u16string joined_;     // the text of a line of several answers, its storage kept

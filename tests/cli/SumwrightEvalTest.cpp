@@ -99,6 +99,9 @@ TEST_F(SumwrightEval, ReportsANonNumericStoredValueAndFailsOnlyWhereItIsUsed) {
     }
 }
 
+// A settings file that cannot be loaded at all gave no variable its value: an expression
+// that uses one fails, as one that uses a stored text that is no number does; one that uses
+// none succeeds, and an assignment makes the variable good again.
 TEST_F(SumwrightEval, ReportsAnUnreadableStoreInOneLineAndGoesOn) {
     const QString path = config_.filePath(QStringLiteral("QM_Sumwright.conf"));
     ASSERT_TRUE(QDir(config_.path()).mkdir(QStringLiteral("QM_Sumwright.conf"))); // a directory, no file
@@ -106,6 +109,10 @@ TEST_F(SumwrightEval, ReportsAnUnreadableStoreInOneLineAndGoesOn) {
     EXPECT_EQ(r.out, "1\n");
     EXPECT_EQ(r.err.rfind("sumwright-eval: ", 0), 0u) << r.err;
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(Run({"2+3"}).status, 0);
+    r = Run({}, "a=2\na+1\n");
+    EXPECT_EQ(r.out, "2\n3\n");
     EXPECT_EQ(r.status, 0);
 
     // A FIFO nobody writes to: reported at once instead of waiting for a writer.
@@ -114,7 +121,8 @@ TEST_F(SumwrightEval, ReportsAnUnreadableStoreInOneLineAndGoesOn) {
     r = Run({"a+1"});
     EXPECT_EQ(r.out, "1\n");
     EXPECT_NE(r.err.find(path.toStdString()), std::string::npos) << r.err;
-    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(Run({"pi-pi"}).status, 0);
 }
 
 // The settings file's problems are messages too: in the user's language, with the path.
@@ -204,6 +212,26 @@ TEST_F(SumwrightEval, ExitStatusSaysWhetherEveryExpressionShowedAValue) {
 
     EXPECT_EQ(Run({}, "1\n2\n").status, 0);
     EXPECT_EQ(Run({}, "1\n(\n").status, 1);
+}
+
+// "quit" and "exit" end standard input as in bc; the status is what the lines before made.
+TEST_F(SumwrightEval, QuitAndExitEndStandardInput) {
+    const struct {
+        const char* input;
+        const char* out;
+        int status;
+    } rows[] = {
+        {"1\nquit\n2\n", "1\n", 0},
+        {"1/0\nexit\n2\n", "Error\n", 1},
+        {"1\r\n QUIT \r\n1/0\n", "1\n", 0},
+        {"quit", "", 0},
+        {"2;quit\nexit(1)\nexit\n3\n", "2; Error: wrong syntax\nError: wrong syntax\n", 1}, // words only on a line alone
+    };
+    for (const auto& row : rows) {
+        const Outcome r = Run({}, row.input);
+        EXPECT_EQ(r.out, row.out) << row.input;
+        EXPECT_EQ(r.status, row.status) << row.input;
+    }
 }
 
 TEST_F(SumwrightEval, RejectsAnUnknownOptionWithStatusTwo) {
