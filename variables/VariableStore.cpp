@@ -17,7 +17,11 @@ LoadReport LoadVariables(UserVariables& vars, SettingsStore& store, const Number
         const char16_t key[] = {static_cast<char16_t>(VariableLetters[i]), 0};
         // A damaged store gives no reason to think a missing key means 0: keep what is held.
         if (storeUnusable && !store.Contains(key)) continue;
-        if (const auto value = ReadStoredNumberText(store.Read(key, u"0"), format)) {
+        const std::u16string text = store.Read(key, u"0");
+        // A missing key reads as "0", which is 0 in every format: no need to parse it.
+        if (text == u"0") {
+            vars.values[i] = 0.0;
+        } else if (const auto value = ReadStoredNumberText(text, format)) {
             vars.values[i] = *value;
         } else {
             report.nonNumeric = true;
