@@ -23,6 +23,8 @@ constexpr std::size_t kStackBase = std::size_t{1} << 20;
 // Address space only: pages the evaluation never reaches are never made resident.
 static_assert(kStackBase + kMaxNestingDepth * kStackPerLevel <= std::size_t{1} << 29);
 
+std::size_t RoomFor(int depth) { return kStackBase + static_cast<std::size_t>(depth) * kStackPerLevel; }
+
 } // namespace
 
 DeepStack::DeepStack() = default;
@@ -30,9 +32,11 @@ DeepStack::~DeepStack() = default;
 DeepStack::DeepStack(DeepStack&&) noexcept = default;
 DeepStack& DeepStack::operator=(DeepStack&&) noexcept = default;
 
+bool DeepStack::FitsHere(int depth) { return platform::StackLeft() >= RoomFor(depth); }
+
 bool DeepStack::RunOnLargeStack(int depth, void (*fn)(void*), void* arg) {
     if (!stack_) stack_ = std::make_unique<platform::LargeStack>();
-    return stack_->Run(kStackBase + static_cast<std::size_t>(depth) * kStackPerLevel, fn, arg);
+    return stack_->Run(RoomFor(depth), fn, arg);
 }
 
 } // namespace sw

@@ -12,9 +12,9 @@ namespace platform {
 class LargeStack;
 }
 
-// Runs an evaluation with room on the stack for the nesting depth of its text: shallow
-// texts on the caller's stack, deeper ones on a stack of the engine's own, sized for their
-// depth, so that no caller's stack size (1 MiB on some desktops and threads) limits the
+// Runs an evaluation with room on the stack for the nesting depth of its text: on the
+// caller's stack when what is left of it holds that room, else on a stack of the engine's
+// own, sized for the depth, so that no caller's stack size (1 MiB on some desktops and threads) limits the
 // nesting. That stack is kept for the calculator's life and grows with the deepest text.
 class DeepStack {
 public:
@@ -27,7 +27,7 @@ public:
     // False when no stack that deep could be had (fn has then not run).
     template <class Fn>
     bool Run(int depth, Fn& fn) {
-        if (depth <= kDirectDepth) {
+        if (depth <= kDirectDepth || FitsHere(depth)) {
             fn();
             return true;
         }
@@ -35,10 +35,13 @@ public:
     }
 
 private:
-    // Up to this depth the evaluation stays on the caller's stack: a few hundred bytes a
-    // level fit any thread's stack, and changing stacks costs more than the evaluation.
+    // Up to this depth the evaluation stays on the caller's stack whatever is left of it: a
+    // few hundred bytes a level fit any thread's stack. A deeper text stays there too when
+    // the stack left holds the room its own stack would get, since changing stacks costs
+    // more than the evaluation (swapcontext saves and restores the signal mask).
     static constexpr int kDirectDepth = 64;
 
+    static bool FitsHere(int depth);
     bool RunOnLargeStack(int depth, void (*fn)(void*), void* arg);
 
     std::unique_ptr<platform::LargeStack> stack_; // mapped at the first deep text

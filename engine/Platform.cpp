@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include <pthread.h>
 #include <sys/mman.h>
 #include <ucontext.h>
 #include <unistd.h>
@@ -103,6 +104,28 @@ bool LargeStack::Run(std::size_t bytes, void (*fn)(void*), void* arg) {
     __sanitizer_finish_switch_fiber(fakeStack, nullptr, nullptr);
 #endif
     return switched;
+}
+
+std::size_t StackLeft() {
+    // The lowest address the thread's stack may reach, above its guard; 0 when unknown.
+    thread_local std::uintptr_t lowest = 0;
+    thread_local bool asked = false;
+    if (!asked) {
+        asked = true;
+        pthread_attr_t attr;
+        if (pthread_getattr_np(pthread_self(), &attr) == 0) {
+            void* address = nullptr;
+            std::size_t size = 0;
+            std::size_t guard = 0;
+            if (pthread_attr_getstack(&attr, &address, &size) == 0 && size != 0) {
+                if (pthread_attr_getguardsize(&attr, &guard) != 0) guard = 0;
+                lowest = reinterpret_cast<std::uintptr_t>(address) + guard;
+            }
+            pthread_attr_destroy(&attr);
+        }
+    }
+    const auto here = reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
+    return lowest != 0 && here > lowest ? here - lowest : 0;
 }
 
 std::tm LocalTime(std::time_t moment) {

@@ -18,8 +18,9 @@
 #endif
 
 // What the engine needs from the operating system beyond standard C++: a stack of a size
-// it chooses to run a function on, and the local time zone. Platform.cpp implements both
-// for POSIX systems (mmap, ucontext, localtime_r).
+// it chooses to run a function on, how much of the thread's own stack is left, and the
+// local time zone. Platform.cpp implements them for POSIX systems (mmap, ucontext,
+// pthread_getattr_np, localtime_r).
 namespace sw::platform {
 
 // A stack of its own, with a guard page below it, on which the calling thread runs a
@@ -44,6 +45,10 @@ private:
     std::size_t size_ = 0;
     std::unique_ptr<Switch> switch_; // the two contexts and the call in flight
 };
+
+// The bytes of stack that the calling thread has left below the caller's frame, down to its
+// guard; 0 when the system does not say. The thread's stack bounds are asked for once.
+std::size_t StackLeft();
 
 // The calendar date and time of day of a moment in the local time zone.
 std::tm LocalTime(std::time_t moment);

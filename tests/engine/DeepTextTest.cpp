@@ -81,6 +81,19 @@ TEST(DeepText, DeepTextsNeedNoLargeStackOfTheCaller) {
     EXPECT_EQ(f.evaluator.ErrorCode(), EvalErrorCode::None);
 }
 
+// Whether a text stays on the caller's stack depends on what is left of it: on a thread of
+// 2 MiB the depths around the point where the evaluation changes stacks, and the deepest,
+// each evaluate (a wrong measure of the stack left overruns the thread's stack and crashes).
+TEST(DeepText, DepthsAroundTheChangeOfStacksOnASmallThread) {
+    EngineFixture f;
+    RunOnStackOf(std::size_t{2} << 20, [&] {
+        for (std::size_t depth : {64, 65, 200, 240, 256, 300, 1000, 16383}) {
+            EXPECT_EQ(f.Show(Nested("(", "7", ")", depth)), "7") << depth;
+            EXPECT_EQ(f.Value(Nested("(2+", "1/0", ")", depth / 2)), static_cast<double>(depth / 2 * 2)) << depth;
+        }
+    });
+}
+
 TEST(DeepText, DeepestFunctionNestingEvaluatesExactly) {
     EngineFixture f;
     const std::size_t levels = (sw::kMaxExpressionLength - 2) / 5;
