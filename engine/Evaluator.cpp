@@ -40,6 +40,13 @@
 //   EvalFunction  the application: the evaluation of its argument and the function
 // Which code remains, and which part is 0, follows from where these sit: each goes
 // through Guarded, and moving one changes results.
+//
+// The failures of the evaluation's own arithmetic (the operators, the power, a sum beyond
+// the range) are not thrown but carried as a value: the failing step records it as the
+// pending failure and returns 0, and every step between it and the nearest catcher
+// returns at once without further work, as an exception would pass through it. Guarded
+// takes a pending failure as it takes a thrown one. The functions and the reading of
+// literals throw.
 
 #include "engine/Evaluator.h"
 
@@ -119,6 +126,7 @@ void Evaluator::Expression(std::u16string_view NewExpr) {
 double Evaluator::Result() {
     error_ = 0;
     detail_ = {};
+    pending_ = ArithmeticFailure{ErrorCause::None};
     double value = 0.0;
     if (expression_.size() > kMaxExpressionLength) {
         SetError(EvalErrorCode::ErrTooLong, ErrorCause::TooLong, kMaxExpressionLength);
@@ -251,13 +259,23 @@ std::size_t Evaluator::MatchBrackets(const char16_t* from, std::size_t n) {
 
 template <class Step>
 std::optional<double> Evaluator::Guarded(Step step, const Text& where) {
+    ArithmeticFailure failure;
     try {
-        return step();
-    } catch (const ArithmeticFailure& failure) {
-        const bool placed = failure.position != ArithmeticFailure::kNoPosition;
-        SetError(EvalErrorCode::ErrArithmetic, failure.cause, placed ? failure.position : OffsetOf(where));
-        return std::nullopt;
+        const double value = step();
+        if (!Failing()) return value;
+        failure = pending_;
+        pending_ = ArithmeticFailure{ErrorCause::None};
+    } catch (const ArithmeticFailure& thrown) {
+        failure = thrown;
     }
+    const bool placed = failure.position != ArithmeticFailure::kNoPosition;
+    SetError(EvalErrorCode::ErrArithmetic, failure.cause, placed ? failure.position : OffsetOf(where));
+    return std::nullopt;
+}
+
+double Evaluator::Fail(ErrorCause cause, std::size_t position) {
+    pending_ = {cause, position};
+    return 0.0;
 }
 
 // The pieces of a text split at two operators outside brackets, in order, each found as
@@ -315,7 +333,7 @@ double Evaluator::EvalSum(Text text) {
     for (Text piece; pieces.Next(piece);) {
         // checked::Add, with the place of the term that overflowed for the explanation.
         sum = EvalProduct(piece) + sum;
-        if (!std::isfinite(sum)) throw ArithmeticFailure{ErrorCause::Overflow, OffsetOf(piece)};
+        if (!std::isfinite(sum)) return Fail(ErrorCause::Overflow, OffsetOf(piece));
     }
     return sum;
 }
@@ -333,7 +351,10 @@ double Evaluator::EvalProduct(Text text) {
                char16_t op = 0;
                while (pieces.Next(piece)) {
                    const double v = EvalFactor(piece, op);
-                   acc = Combine(acc, op, v);
+                   if (Failing()) return 0.0;
+                   const checked::Outcome combined = Combine(acc, op, v);
+                   if (combined.Failed()) return Fail(combined.failure);
+                   acc = combined.value;
                }
                return acc;
            },
@@ -341,12 +362,12 @@ double Evaluator::EvalProduct(Text text) {
         .value_or(0.0);
 }
 
-double Evaluator::Combine(double acc, char16_t op, double v) {
+checked::Outcome Evaluator::Combine(double acc, char16_t op, double v) {
     switch (op) {
-    case u'+': return checked::Add(acc, v);
-    case u'*': return checked::Mul(acc, v);
-    case u'/': return checked::Div(acc, v);
-    default: return acc; // no factor has set an operator yet
+    case u'+': return checked::TryAdd(acc, v);
+    case u'*': return checked::TryMul(acc, v);
+    case u'/': return checked::TryDiv(acc, v);
+    default: return {acc}; // no factor has set an operator yet
     }
 }
 
@@ -369,6 +390,7 @@ double Evaluator::EvalFactor(Text text, char16_t& op) {
         }
     }
     const double base = EvalOperand(rest);
+    if (Failing()) return 0.0;
     double value = base;
     if (!rest.empty()) {
         const Text operatorAt = rest;
@@ -376,10 +398,15 @@ double Evaluator::EvalFactor(Text text, char16_t& op) {
         rest.remove_prefix(1);
         // The second operand is evaluated whatever the character before it was.
         const double exponent = EvalOperand(rest);
+        if (Failing()) return 0.0;
         if (nextop == u'^') {
-            const std::optional<double> power = Guarded([&] { return checked::Pow(base, exponent); }, operatorAt);
-            if (!power) return 0.0; // a failing power ends the factor, unchecked and unsigned
-            value = *power;
+            const checked::Outcome power = checked::TryPow(base, exponent);
+            if (power.Failed()) {
+                // A failing power ends the factor, unchecked and unsigned.
+                SetError(EvalErrorCode::ErrArithmetic, power.failure, operatorAt);
+                return 0.0;
+            }
+            value = power.value;
         } else {
             SetError(EvalErrorCode::ErrSignOrBracket, ErrorCause::OperatorExpected, operatorAt);
             value = 0.0;
@@ -444,6 +471,7 @@ double Evaluator::EvalFunction(Text name, Text args) {
     return Guarded([&] {
                double x = 0.0;
                if (!ReadSingleNumber(args, x, scratch_)) x = EvalSum(args);
+               if (Failing()) return 0.0;
                const FunctionName* fn = FindFunction(name);
                const std::optional<double> value =
                    fn ? ApplyFunction(*fn, x, {context_.angleUnit, context_.variables, &context_.clock, &Random()})

@@ -4,6 +4,8 @@
 
 #pragma once
 
+#include "engine/ArithmeticFailure.h"
+#include "engine/CheckedMath.h"
 #include "engine/Clock.h"
 #include "engine/DeepStack.h"
 #include "engine/EngineTypes.h"
@@ -81,7 +83,10 @@ private:
     std::optional<double> Guarded(Step step, const Text& where);
     double EvalSum(Text text);
     double EvalProduct(Text text);
-    static double Combine(double acc, char16_t op, double v);
+    static checked::Outcome Combine(double acc, char16_t op, double v);
+    // Records the pending failure and gives 0, the value the failing step returns.
+    double Fail(ErrorCause cause, std::size_t position = ArithmeticFailure::kNoPosition);
+    bool Failing() const { return pending_.cause != ErrorCause::None; }
     double EvalFactor(Text text, char16_t& op);
     double EvalOperand(Text& rest);
     double ReadNumber(Text& text);
@@ -104,6 +109,8 @@ private:
     double lastValue_ = 0.0;
     std::int32_t error_ = 0;
     ErrorDetail detail_;
+    // An arithmetic failure on its way to the nearest catcher; cause None when there is none.
+    ArithmeticFailure pending_{ErrorCause::None};
 
     // For each "(" of expression_ the index of its matching ")", or -1; computed once per
     // evaluation so that no level rescans a bracket group it skips.

@@ -174,6 +174,34 @@ TEST(Evaluate, CatchersDecideWhichPartBecomesZero) {
     EXPECT_EQ(f.evaluator.ErrorCode(), EvalErrorCode::None);
 }
 
+// An arithmetic failure ends every step between it and its catcher: nothing after it in
+// the failing part is read or checked, so no later error replaces its code or its cause.
+TEST(Evaluate, AFailureEndsEverythingUpToItsCatcher) {
+    const struct {
+        const char* input;
+        double value;
+        EvalErrorCode code;
+        sw::ErrorCause cause;
+    } rows[] = {
+        // A bracket's sum overflows: its factor ends before the power and its operand.
+        {"2+(10^308+10^308)^1,2,3", 2.0, EvalErrorCode::ErrArithmetic, sw::ErrorCause::Overflow},
+        {"2+(10^308+10^308)5", 2.0, EvalErrorCode::ErrArithmetic, sw::ErrorCause::Overflow},
+        // The sum ends at the term that overflowed.
+        {"2+(10^308+10^308-1,2,3)", 2.0, EvalErrorCode::ErrArithmetic, sw::ErrorCause::Overflow},
+        // A failing operator ends its product.
+        {"2+1/0*1,2,3", 2.0, EvalErrorCode::ErrArithmetic, sw::ErrorCause::DivisionByZero},
+        {"2+1/0*FOO(1)", 2.0, EvalErrorCode::ErrArithmetic, sw::ErrorCause::DivisionByZero},
+        // A failing argument ends the application before its name is looked up.
+        {"2+FOO(10^308+10^308)", 2.0, EvalErrorCode::ErrArithmetic, sw::ErrorCause::Overflow},
+    };
+    EngineFixture f;
+    for (const auto& r : rows) {
+        EXPECT_EQ(f.Value(r.input), r.value) << "input '" << r.input << "'";
+        EXPECT_EQ(f.evaluator.ErrorCode(), r.code) << "input '" << r.input << "'";
+        EXPECT_EQ(f.evaluator.Detail().cause, r.cause) << "input '" << r.input << "'";
+    }
+}
+
 TEST(Evaluate, SetsErrorAssignedAndValueAfterEachEvaluation) {
     EngineFixture f;
     EXPECT_FALSE(f.evaluator.Assigned());
