@@ -10,7 +10,7 @@
 set -u
 cmake=$1 build=$2; shift 2
 . "$(dirname "$0")/common.sh"
-need appstreamcli:appstream groff:groff-base
+need appstreamcli:appstream groff:groff-base mandoc:mandoc
 id=org.sumwright.Sumwright
 temp_dir install
 
@@ -60,6 +60,10 @@ for page in sumwright-eval sumwright; do
   if [ ! -f "$man" ]; then fail "share/man/man1/$page.1.gz is missing"; continue; fi
   warnings=$(gzip -dc "$man" | groff -man -ww -z -Tutf8 2>&1)
   [ -z "$warnings" ] || fail "$page.1 does not format cleanly: $warnings"
+  # groff passes over stray bytes such as a form feed without a word; mandoc calls them
+  # errors.
+  gzip -dc "$man" >"$tmp/$page.1"
+  lint=$(LC_ALL=C mandoc -T lint -W error "$tmp/$page.1" 2>&1) || fail "mandoc finds errors in $page.1: $lint"
 done
 
 # The lintian overrides are for the Debian package only.
