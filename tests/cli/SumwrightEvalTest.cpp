@@ -41,14 +41,20 @@ protected:
         file.write("[Variables]\n" + variablesGroup);
     }
 
-    Outcome Run(const QStringList& arguments, const QByteArray& input = {}, const QString& locale = "C") {
-        QProcess process;
+    // The caller's environment with a fresh config directory, in the given locale whatever
+    // the caller's own is.
+    QProcessEnvironment Environment(const QString& locale = "C") const {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), config_.path());
         env.insert(QStringLiteral("HOME"), config_.path());
         env.insert(QStringLiteral("LC_ALL"), locale);
         env.remove(QStringLiteral("LANGUAGE")); // the messages' language is the locale's
-        process.setProcessEnvironment(env);
+        return env;
+    }
+
+    Outcome Run(const QStringList& arguments, const QByteArray& input = {}, const QString& locale = "C") {
+        QProcess process;
+        process.setProcessEnvironment(Environment(locale));
         process.start(QStringLiteral(SUMWRIGHT_EVAL), arguments);
         EXPECT_TRUE(process.waitForStarted());
         process.write(input);
@@ -295,6 +301,7 @@ TEST_F(SumwrightEval, SpeaksTheUsersLanguageButAnswersAsInAnyOther) {
 TEST_F(SumwrightEval, HelpAndVersionOnAFullDeviceExitWithOne) {
     for (const char* option : {"--help", "--version"}) {
         QProcess process;
+        process.setProcessEnvironment(Environment());
         process.setStandardOutputFile(QStringLiteral("/dev/full"));
         process.start(QStringLiteral(SUMWRIGHT_EVAL), {QString::fromLatin1(option)});
         ASSERT_TRUE(process.waitForFinished(30000));
@@ -306,9 +313,7 @@ TEST_F(SumwrightEval, HelpAndVersionOnAFullDeviceExitWithOne) {
 
 TEST_F(SumwrightEval, ReportsAStandardInputThatCannotBeRead) {
     QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), config_.path());
-    process.setProcessEnvironment(env);
+    process.setProcessEnvironment(Environment());
     process.setStandardInputFile(config_.path()); // a directory
     process.start(QStringLiteral(SUMWRIGHT_EVAL), {});
     ASSERT_TRUE(process.waitForFinished(30000));

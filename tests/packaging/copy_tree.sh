@@ -9,7 +9,7 @@
 # build folder is called and whoever owns the checkout: the files git tracks or would add
 # (or, outside a git checkout, every file), without the build folder, any other folder
 # that holds a CMake cache, a debian/ folder that a packager copied in and quilt's .pc/.
-# Prints what it copied.
+# The copy's owner may write all of it. Prints what it copied.
 set -u
 root=$1 build=$2 dest=$3
 mkdir -p "$dest" || exit 1
@@ -46,4 +46,6 @@ count=$(tr '\0' '\n' <"$list" | awk -v skipfile="$list.skip" '
   done | tee "$list.own" | tr -cd '\0' | wc -c)
 tar -cf - --null -T "$list.own" | tar -xf - -C "$dest" || { rm -f "$list.own"; exit 1; }
 rm -f "$list.own"
+# The copy is for building in: its owner may write it even where the checkout is read-only.
+chmod -R u+w "$dest" || exit 1
 echo "copied $count files ($how) without $(tr '\n' ' ' <"$list.skip")"

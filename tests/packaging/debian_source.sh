@@ -8,8 +8,11 @@
 # Builds the binary packages from packaging/debian/ as a Debian build daemon would: on a
 # copy of the tree with the recipe copied to debian/, with `dpkg-buildpackage -us -uc -b`,
 # as an unprivileged user (nobody when this runs as root), without a network and with a
-# clean environment. The build runs the test suite; a test that skips must say why.
+# clean environment, as on a German desktop. The build runs the test suite; a test that
+# skips must say why.
 # Then lintian must find no error or warning in the packages, and the program must run.
+# SW_DEB_BUILD_OPTIONS adds to DEB_BUILD_OPTIONS (noopt, say, to try a build without
+# optimisation).
 set -u
 root=$1 build=$2 version=$3 jobs=$4
 . "$(dirname "$0")/common.sh"
@@ -18,7 +21,7 @@ temp_dir dpkg
 
 src=$tmp/sumwright-$version
 sh "$(dirname "$0")/copy_tree.sh" "$root" "$build" "$src" || exit 1
-cp -R "$root/packaging/debian" "$src/debian" || exit 1
+cp -R "$src/packaging/debian" "$src/debian" || exit 1
 if ! unmet=$(cd "$src" && dpkg-checkbuilddeps 2>&1); then
   echo "SKIP: $unmet"; exit 77
 fi
@@ -37,9 +40,17 @@ else
   echo "note: no network namespace can be made here, so the build runs with the network there is"
   set --
 fi
-echo "building as $builder in $src"
-(cd "$src" && "$@" env -i PATH=/usr/local/bin:/usr/bin:/bin HOME=/nonexistent LC_ALL=C.UTF-8 \
-    DEB_BUILD_OPTIONS="parallel=$jobs" dpkg-buildpackage -us -uc -b) >"$tmp/build.log" 2>&1
+# As on a German desktop, so that the suite is known to pass in a locale with another
+# language and another decimal separator than the ones it compares in.
+if locale -a 2>/dev/null | grep -qx 'de_DE\.utf8'; then
+  language="LANG=de_DE.UTF-8 LANGUAGE=de_DE:de"
+else
+  echo "note: the locale de_DE.UTF-8 is not installed (Debian: locales-all), so the build runs in C.UTF-8"
+  language="LANG=C.UTF-8"
+fi
+echo "building as $builder in $src with $language"
+(cd "$src" && "$@" env -i PATH=/usr/local/bin:/usr/bin:/bin HOME=/nonexistent $language \
+    DEB_BUILD_OPTIONS="parallel=$jobs${SW_DEB_BUILD_OPTIONS:+ $SW_DEB_BUILD_OPTIONS}" dpkg-buildpackage -us -uc -b) >"$tmp/build.log" 2>&1
 rc=$?
 if [ $rc -ne 0 ]; then
   tail -n 150 "$tmp/build.log"
