@@ -4,12 +4,12 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Usage: debian_package.sh CPACK BUILD_DIR VERSION LICENSES_DIR HARDENED
+# Usage: debian_package.sh CPACK BUILD_DIR VERSION LICENSES_DIR HARDENED FORTIFIED
 # Builds the Debian package in a temporary folder, checks its control fields, contents,
 # copyright file and changelog, runs lintian on it, unpacks it (never installs it) and
 # runs the programs it holds.
 set -u
-cpack=$1 build=$2 version=$3 licenses=$4 hardened=$5
+cpack=$1 build=$2 version=$3 licenses=$4 hardened=$5 fortified=$6
 . "$(dirname "$0")/common.sh"
 need dpkg-deb:dpkg-dev dpkg-shlibdeps:dpkg-dev dpkg-parsechangelog:dpkg-dev lintian:lintian readelf:binutils
 temp_dir deb
@@ -39,12 +39,16 @@ printf '%s\n' "$listing" | grep -q ' \./usr/share/lintian/overrides/sumwright$' 
 
 # Errors and warnings fail; informational tags (such as the compiler's .comment
 # section that dh_strip would remove) pass, except lintian's hardening tags in a build
-# that hardens its programs (the sanitizer build does not).
+# that hardens its programs (the sanitizer build does not); of those, the lack of fortified
+# calls passes in a build that has none to show (see hardening.sh).
 lintian --display-info --tag-display-limit 0 "$deb" >"$tmp/lintian.log" 2>&1
 cat "$tmp/lintian.log"
 grep -Eq '^(E|W): ' "$tmp/lintian.log" && fail "lintian reports errors or warnings"
 if [ "$hardened" = ON ]; then
-  grep -Eq '^[EWI]: sumwright: hardening-' "$tmp/lintian.log" && fail "lintian finds programs that are not hardened"
+  unfortified='$^'
+  [ "$fortified" = ON ] || unfortified='^I: sumwright: hardening-no-fortify-functions '
+  grep -E '^[EWI]: sumwright: hardening-' "$tmp/lintian.log" | grep -Evq "$unfortified" &&
+    fail "lintian finds programs that are not hardened"
 fi
 
 dpkg-deb -x "$deb" "$tmp/root"
