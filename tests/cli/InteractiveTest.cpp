@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,11 @@ protected:
     void SetUp() override { std::ofstream(folder_.Path() / "inputrc") << "set enable-bracketed-paste off\n"; }
     void TearDown() override {
         if (master_ >= 0) ::close(master_);
+        // A session that a failed step left running goes with the test.
+        if (pid_ > 0 && ::waitpid(pid_, nullptr, WNOHANG) == 0) {
+            ::kill(pid_, SIGKILL);
+            ::waitpid(pid_, nullptr, 0);
+        }
     }
 
     void Start(std::vector<std::string> extraEnvironment = {"XDG_STATE_HOME="}, std::vector<std::string> arguments = {}) {
@@ -71,7 +77,7 @@ protected:
         }
         if (stdoutFd_ >= 0) return; // no prompt to wait for
         // What the program says before its first prompt (a warning on standard error).
-        ASSERT_TRUE(sw::test::ReadUntil(master_, "> ", seen_)) << "no prompt; the terminal shows:\n" << seen_;
+        if (!sw::test::ReadUntil(master_, "> ", seen_)) Stop("no prompt");
         beforePrompt_ = seen_.substr(0, seen_.find("> "));
         seen_.erase(0, seen_.find("> ") + 2);
     }
@@ -96,12 +102,20 @@ protected:
 
     // Keys typed while an answer is being written may reach the terminal between two
     // prompts, where Readline does not read them: the tests type after a prompt.
-    void Type(std::string_view keys) { ASSERT_EQ(::write(master_, keys.data(), keys.size()), static_cast<ssize_t>(keys.size())); }
+    void Type(std::string_view keys) {
+        if (::write(master_, keys.data(), keys.size()) != static_cast<ssize_t>(keys.size())) Stop("typing failed");
+    }
     // Waits for text on the terminal, after everything expected before.
     void Expect(std::string_view text) {
-        ASSERT_TRUE(sw::test::ReadUntil(master_, text, seen_)) << "waiting for \"" << text << "\"; the terminal shows:\n"
-                                                               << seen_;
+        if (!sw::test::ReadUntil(master_, text, seen_)) Stop("waiting for \"" + std::string(text) + "\"");
         seen_.erase(0, seen_.find(text) + text.size());
+    }
+    // Fails the test and ends it at once, from within a helper: after a wait that failed,
+    // each later wait would only run into its own deadline. GoogleTest reports the
+    // exception as the end of the test body and still runs TearDown.
+    [[noreturn]] void Stop(const std::string& what) {
+        ADD_FAILURE() << what << "; the terminal shows:\n" << seen_;
+        throw std::runtime_error("the test ends at its first failed step");
     }
     // Types a line and waits for its answer and the next prompt.
     void Ask(std::string_view line, std::string_view answer, std::string_view prompt = "deg> ") {
@@ -583,7 +597,7 @@ TEST_F(Terminal, TwoSessionsAtOnceLoseNoHistoryLine) {
     // prompt follows. Only at the prompt does Readline read Ctrl+D as the end; typed while
     // the answers are still being written, it reaches the terminal in its line mode.
     const std::string lastAnswer = "\r\n\x1b[?2004hdeg> ";
-    EXPECT_TRUE(sw::test::ReadUntil(firstMaster, std::to_string(10000 + kLines) + lastAnswer, firstSeen)) << firstSeen;
+    ASSERT_TRUE(sw::test::ReadUntil(firstMaster, std::to_string(10000 + kLines) + lastAnswer, firstSeen)) << firstSeen;
     Expect(std::to_string(20000 + kLines) + lastAnswer);
     ASSERT_EQ(::write(firstMaster, "\x04", 1), 1);
     Type("\x04");
