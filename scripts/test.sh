@@ -10,9 +10,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/deps.sh
-# clang for the fuzz targets; reuse, lintian, hardening-check (devscripts) and groff for
-# the licence and package tests; the platform themes of the desktops for the window tests.
-sw_install_deps clang libclang-rt-14-dev reuse lintian devscripts groff-base \
+# clang for the fuzz targets; reuse, lintian, hardening-check (devscripts), groff and mandoc
+# for the licence, package and manual page tests; the German locale that the Debian package
+# build runs in; the platform themes of the desktops for the window tests.
+sw_install_deps clang libclang-rt-14-dev reuse lintian devscripts groff-base mandoc locales-all \
     qt6-gtk-platformtheme qt6-xdgdesktopportal-platformtheme qt6ct
 jobs=$(nproc)
 
