@@ -54,6 +54,28 @@ struct Mantissa {
     double Value() const { return static_cast<double>(static_cast<std::int64_t>(digits)) / kPow10[fraction]; }
 };
 
+// Past the exponent at p ("E" or "e", an optional sign, digits): where it ends; p itself
+// when there is none, null for an "E" without digits.
+const char16_t* SkipExponent(const char16_t* p, const char16_t* end) {
+    if (p == end || (*p != u'E' && *p != u'e')) return p;
+    ++p;
+    if (p != end && (*p == u'+' || *p == u'-')) ++p;
+    const char16_t* const digits = p;
+    while (p != end && IsDigit(*p)) ++p;
+    return p == digits ? nullptr : p;
+}
+
+// A number of ReadSingleNumber's form, its sign taken off, in ParseDecimal's form: "." for
+// ",", "E" for "e", after a "-" when negative; written into scratch.
+std::string_view AsDecimalText(std::u16string_view number, bool negative, std::string& scratch) {
+    scratch.clear();
+    if (negative) scratch += '-';
+    for (char16_t c : number) {
+        scratch += c == u',' ? '.' : (c == u'e' ? 'E' : static_cast<char>(c));
+    }
+    return scratch;
+}
+
 } // namespace
 
 bool IsDecimalOverflow(std::string_view text) {
@@ -145,26 +167,13 @@ bool ReadSingleNumber(std::u16string_view text, double& value, std::string& scra
     Mantissa m;
     p = m.Gather(p, end, false);
     if (p != end && (*p == u',' || *p == u'.')) p = m.Gather(p + 1, end, true);
-    bool exponent = false;
-    if (p != end && (*p == u'E' || *p == u'e')) {
-        exponent = true;
-        ++p;
-        if (p != end && (*p == u'+' || *p == u'-')) ++p;
-        const char16_t* const digits = p;
-        while (p != end && IsDigit(*p)) ++p;
-        if (p == digits) return false;
-    }
-    if (p != end) return false;
-    if (!exponent && m.Exact()) {
+    if (SkipExponent(p, end) != end) return false;
+    // Here p is at the end unless an exponent follows.
+    if (p == end && m.Exact()) {
         value = negative ? -m.Value() : m.Value();
         return true;
     }
-    scratch.clear();
-    if (negative) scratch += '-';
-    for (char16_t c : text.substr(numberStart)) {
-        scratch += c == u',' ? '.' : (c == u'e' ? 'E' : static_cast<char>(c));
-    }
-    value = ParseDecimal(scratch);
+    value = ParseDecimal(AsDecimalText(text.substr(numberStart), negative, scratch));
     return true;
 }
 

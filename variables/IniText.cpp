@@ -43,6 +43,22 @@ std::string Hex(unsigned value, std::size_t width, bool upper) {
     return out;
 }
 
+// Past a backslash that ends at i: the character it takes with it, a line break of two
+// characters ("\n\r" or "\r\n") whole. A final backslash takes nothing.
+std::size_t AfterEscaped(std::string_view data, std::size_t i) {
+    if (i >= data.size()) return i;
+    const char next = data[i++];
+    if (i < data.size() && ((next == '\n' && data[i] == '\r') || (next == '\r' && data[i] == '\n'))) ++i;
+    return i;
+}
+
+// Past a ";" comment line that ends at i: the rest of its line and the white space after it.
+std::size_t AfterComment(std::string_view data, std::size_t i) {
+    while (i < data.size() && data[i] != '\n' && data[i] != '\r') ++i;
+    while (i < data.size() && IsSpace(data[i])) ++i;
+    return i;
+}
+
 // One logical line from pos on: leading white space and ";" comment lines skipped; it ends
 // at a line break or a ";" outside quotes; a backslash takes the next character with it.
 // Returns false at the end of the text; equals is the first "=" outside quotes, or npos.
@@ -55,28 +71,20 @@ bool NextLine(std::string_view data, std::size_t& pos, std::size_t& begin, std::
     std::size_t i = begin;
     while (i < data.size()) {
         const char c = data[i++];
+        // A line break first on the line is skipped, and a ";" there with the rest of its
+        // line: the line begins after them.
+        const bool first = i == begin + 1;
         if (c == '=') {
             if (!inQuotes && equals == std::string_view::npos) equals = i - 1;
-        } else if (c == '\n' || c == '\r') {
-            if (i == begin + 1) {
-                ++begin;
-            } else if (!inQuotes) {
-                --i;
-                break;
-            }
         } else if (c == '\\') {
-            // A final backslash takes nothing: the line simply ends there.
-            if (i < data.size()) {
-                const char next = data[i++];
-                if (i < data.size() && ((next == '\n' && data[i] == '\r') || (next == '\r' && data[i] == '\n'))) ++i;
-            }
+            i = AfterEscaped(data, i);
         } else if (c == '"') {
             inQuotes = !inQuotes;
-        } else if (c == ';') {
-            if (i == begin + 1) {
-                while (i < data.size() && data[i] != '\n' && data[i] != '\r') ++i;
-                while (i < data.size() && IsSpace(data[i])) ++i;
-                begin = i;
+        } else if (c == '\n' || c == '\r' || c == ';') {
+            if (first && c == ';') {
+                begin = i = AfterComment(data, i);
+            } else if (first) {
+                ++begin;
             } else if (!inQuotes) {
                 --i;
                 break;
@@ -140,105 +148,122 @@ void ChopBlanks(std::u16string& text, std::size_t limit) {
     while (text.size() > limit && (text.back() == u' ' || text.back() == u'\t')) text.pop_back();
 }
 
-// A value: blanks around dropped unless quoted, C escapes (\n, \x41, \101 ...), quotes,
-// and "," outside quotes separating list items, which come back joined by ",".
-std::u16string UnescapeValue(std::string_view raw) {
+// The character a one-letter C escape (\n, \t, \" ...) stands for; 0 for any other letter.
+char16_t SimpleEscape(char letter) {
     static constexpr char kEscapes[][2] = {{'a', '\a'}, {'b', '\b'}, {'f', '\f'}, {'n', '\n'},  {'r', '\r'}, {'t', '\t'},
                                            {'v', '\v'}, {'"', '"'},  {'?', '?'},  {'\'', '\''}, {'\\', '\\'}};
-    std::vector<std::u16string> items;
-    std::u16string text;
-    bool inQuotes = false;
-    bool quoted = false;
-    std::size_t i = 0;
-    std::size_t chopLimit = 0;
-    const auto skipBlanks = [&] {
-        while (i < raw.size() && IsBlank(raw[i])) ++i;
-        chopLimit = text.size();
-    };
-    // A numeric escape's value, accumulated as a 16-bit code unit.
-    const auto takeCode = [&](int base, char16_t code) {
-        for (int d; i < raw.size() && (d = base == 16 ? HexDigit(static_cast<unsigned char>(raw[i]))
-                                                      : OctalDigit(raw[i])) >= 0;
-             ++i)
-            code = static_cast<char16_t>(code * base + d);
-        text += code;
-        chopLimit = text.size();
-        return i < raw.size();
-    };
-
-    skipBlanks();
-    bool chopAtEnd = true;
-    bool decoding = false;
-    while (i < raw.size()) {
-        const char c = raw[i];
-        if (c == '\\') {
-            if (++i >= raw.size()) {
-                chopAtEnd = false;
-                break;
-            }
-            const char e = raw[i++];
-            bool simple = false;
-            for (const auto& escape : kEscapes) {
-                if (e == escape[0]) {
-                    text += static_cast<char16_t>(escape[1]);
-                    simple = true;
-                    break;
-                }
-            }
-            if (simple) {
-                chopLimit = text.size();
-            } else if (e == 'x') {
-                if (i >= raw.size()) {
-                    chopAtEnd = false;
-                    break;
-                }
-                if (HexDigit(static_cast<unsigned char>(raw[i])) >= 0) {
-                    if (!takeCode(16, 0)) {
-                        chopAtEnd = false;
-                        break;
-                    }
-                } else {
-                    chopLimit = text.size();
-                }
-            } else if (OctalDigit(e) >= 0) {
-                if (!takeCode(8, static_cast<char16_t>(OctalDigit(e)))) {
-                    chopAtEnd = false;
-                    break;
-                }
-            } else {
-                // A line continuation, or a character that has no escape: both are dropped.
-                if ((e == '\n' || e == '\r') && i < raw.size() && (raw[i] == '\n' || raw[i] == '\r') && raw[i] != e) ++i;
-                chopLimit = text.size();
-            }
-        } else if (c == '"') {
-            ++i;
-            quoted = true;
-            inQuotes = !inQuotes;
-            if (!inQuotes) skipBlanks();
-        } else if (c == ',' && !inQuotes) {
-            if (!quoted) ChopBlanks(text, chopLimit);
-            items.push_back(std::exchange(text, {}));
-            quoted = false;
-            ++i;
-            skipBlanks();
-        } else {
-            std::size_t j = i + 1;
-            while (j < raw.size() && raw[j] != '\\' && raw[j] != '"' && raw[j] != ',') ++j;
-            // QSettings decodes a value's plain runs with one decoder, which drops a
-            // byte-order mark at the start of the first.
-            std::string_view run = raw.substr(i, j - i);
-            if (!decoding && run.substr(0, 3) == "\xef\xbb\xbf") run.remove_prefix(3);
-            decoding = true;
-            AppendFromUtf8(run, text);
-            i = j;
-        }
+    for (const auto& escape : kEscapes) {
+        if (letter == escape[0]) return static_cast<char16_t>(escape[1]);
     }
-    if (chopAtEnd && !quoted) ChopBlanks(text, chopLimit);
-    if (items.empty()) return text;
-    std::u16string joined;
-    for (const std::u16string& item : items) joined += item + u',';
-    return joined + text;
+    return 0;
 }
+
+// The value of c as a digit of a numeric escape in base 16 or 8; -1 when it is none.
+int EscapeDigit(int base, char c) { return base == 16 ? HexDigit(static_cast<unsigned char>(c)) : OctalDigit(c); }
+
+// A value: blanks around dropped unless quoted, C escapes (\n, \x41, \101 ...), quotes,
+// and "," outside quotes separating list items, which come back joined by ",".
+class ValueReader {
+public:
+    explicit ValueReader(std::string_view raw) : raw_(raw) {}
+
+    std::u16string Read() && {
+        SkipBlanks();
+        while (i_ < raw_.size()) {
+            const char c = raw_[i_];
+            if (c == '\\') {
+                Escape();
+            } else if (c == '"') {
+                Quote();
+            } else if (c == ',' && !inQuotes_) {
+                EndItem();
+            } else {
+                PlainRun();
+            }
+        }
+        if (chopAtEnd_ && !quoted_) ChopBlanks(text_, chopLimit_);
+        if (items_.empty()) return std::move(text_);
+        std::u16string joined;
+        for (const std::u16string& item : items_) joined += item + u',';
+        return joined + text_;
+    }
+
+private:
+    // Blanks are dropped from here, and those before them are no longer chopped.
+    void SkipBlanks() {
+        while (i_ < raw_.size() && IsBlank(raw_[i_])) ++i_;
+        chopLimit_ = text_.size();
+    }
+    // Appends a character that blanks at the end of the item do not chop.
+    void Keep(char16_t c) {
+        text_ += c;
+        chopLimit_ = text_.size();
+    }
+    // The value ends inside an escape: its blanks at the end stay.
+    void EndInEscape() { chopAtEnd_ = false; }
+
+    // The escape whose backslash is at i.
+    void Escape() {
+        if (++i_ >= raw_.size()) return EndInEscape();
+        const char e = raw_[i_++];
+        if (const char16_t simple = SimpleEscape(e)) return Keep(simple);
+        if (e == 'x') return HexEscape();
+        if (OctalDigit(e) >= 0) return TakeCode(8, static_cast<char16_t>(OctalDigit(e)));
+        // A line continuation, or a character that has no escape: both are dropped.
+        if ((e == '\n' || e == '\r') && i_ < raw_.size() && (raw_[i_] == '\n' || raw_[i_] == '\r') && raw_[i_] != e) ++i_;
+        chopLimit_ = text_.size();
+    }
+    // \x with hexadecimal digits; without any it stands for nothing.
+    void HexEscape() {
+        if (i_ >= raw_.size()) return EndInEscape();
+        if (HexDigit(static_cast<unsigned char>(raw_[i_])) >= 0) return TakeCode(16, 0);
+        chopLimit_ = text_.size();
+    }
+    // A numeric escape's value, accumulated as a 16-bit code unit from its first digits.
+    void TakeCode(int base, char16_t code) {
+        for (int d; i_ < raw_.size() && (d = EscapeDigit(base, raw_[i_])) >= 0; ++i_)
+            code = static_cast<char16_t>(code * base + d);
+        Keep(code);
+        if (i_ >= raw_.size()) EndInEscape();
+    }
+    void Quote() {
+        ++i_;
+        quoted_ = true;
+        inQuotes_ = !inQuotes_;
+        if (!inQuotes_) SkipBlanks();
+    }
+    void EndItem() {
+        if (!quoted_) ChopBlanks(text_, chopLimit_);
+        items_.push_back(std::exchange(text_, {}));
+        quoted_ = false;
+        ++i_;
+        SkipBlanks();
+    }
+    // Characters up to the next backslash, quote or comma, as UTF-8.
+    void PlainRun() {
+        std::size_t j = i_ + 1;
+        while (j < raw_.size() && raw_[j] != '\\' && raw_[j] != '"' && raw_[j] != ',') ++j;
+        // QSettings decodes a value's plain runs with one decoder, which drops a
+        // byte-order mark at the start of the first.
+        std::string_view run = raw_.substr(i_, j - i_);
+        if (!decoding_ && run.substr(0, 3) == "\xef\xbb\xbf") run.remove_prefix(3);
+        decoding_ = true;
+        AppendFromUtf8(run, text_);
+        i_ = j;
+    }
+
+    std::string_view raw_;
+    std::size_t i_ = 0;
+    std::vector<std::u16string> items_; // the items before the last ","
+    std::u16string text_;               // the item being read
+    std::size_t chopLimit_ = 0;         // blanks at the end of text_ are chopped down to here
+    bool inQuotes_ = false;
+    bool quoted_ = false;               // the item has a quote
+    bool decoding_ = false;             // a plain run has been read
+    bool chopAtEnd_ = true;
+};
+
+std::u16string UnescapeValue(std::string_view raw) { return ValueReader(raw).Read(); }
 
 // [General] holds the keys outside any section; a section that is itself called "general"
 // in any letter case is written [%General].
@@ -411,9 +436,116 @@ std::string IniText::Rewritten(std::u16string_view section, const SettingsEntrie
     return out;
 }
 
-std::string IniText::Edited(std::u16string_view section, const SettingsEntries& writes) const {
-    // Keys the section lacks go in before the first key that sorts after them, as QSettings
-    // keeps a section's keys sorted; the rest after the section's last line.
+// Edited's steps: the file's lines copied into out as they come, the section's lines of
+// written keys replaced, and the keys the section lacks put in before the first key that
+// sorts after them, as QSettings keeps a section's keys sorted; the rest after the
+// section's last line, or in a section of its own.
+class IniText::Edit {
+public:
+    Edit(std::string_view bytes, std::u16string_view section, const SettingsEntries& writes, SettingsEntries missing)
+        : bytes_(bytes), section_(section), writes_(writes), missing_(std::move(missing)) {}
+
+    void Take(const Line& line) {
+        switch (line.kind) {
+        case Kind::Junk: Drop(line); break;
+        case Kind::Header:
+        case Kind::BrokenHeader: TakeHeader(line); break;
+        case Kind::Entry: TakeEntry(line); break;
+        }
+        if (line.section == section_ && line.kind != Kind::Junk) MarkSectionEnd(line);
+    }
+
+    std::string Finish() && {
+        CopyUpTo(bytes_.size());
+        std::string added;
+        for (; nextMissing_ < missing_.size(); ++nextMissing_)
+            added += EntryLine(missing_[nextMissing_].first, missing_[nextMissing_].second) + '\n';
+        if (added.empty()) return std::move(out_);
+        if (insertAt_ == std::string::npos) return std::move(*this).WithNewSection(added);
+        if (insertAt_ > 0 && out_[insertAt_ - 1] != '\n' && out_[insertAt_ - 1] != '\r') {
+            out_.insert(insertAt_, 1, '\n');
+            ++insertAt_;
+        }
+        out_.insert(insertAt_, added);
+        return std::move(out_);
+    }
+
+private:
+    void CopyUpTo(std::size_t to) {
+        out_ += bytes_.substr(copied_, to - copied_);
+        copied_ = to;
+    }
+    void Drop(const Line& line) {
+        CopyUpTo(line.begin);
+        copied_ = line.end;
+    }
+    // A new section goes before the first header that sorts after it; a broken header is
+    // closed.
+    void TakeHeader(const Line& line) {
+        if (sectionAt_ == std::string::npos && insertAt_ == std::string::npos && line.section != section_ &&
+            section_ < std::u16string_view(line.section)) {
+            CopyUpTo(line.begin);
+            sectionAt_ = out_.size();
+        }
+        if (line.kind == Kind::BrokenHeader) {
+            CopyUpTo(line.begin);
+            out_ += Trimmed(bytes_.substr(line.begin, line.end - line.begin));
+            out_ += ']';
+            copied_ = line.end;
+        }
+    }
+    // In the section: the missing keys that sort before this one, then the line itself,
+    // replaced when its key is written (its later lines dropped).
+    void TakeEntry(const Line& line) {
+        if (line.section != section_) return;
+        CopyUpTo(line.begin);
+        for (; nextMissing_ < missing_.size() && missing_[nextMissing_].first < line.key; ++nextMissing_)
+            out_ += EntryLine(missing_[nextMissing_].first, missing_[nextMissing_].second) + '\n';
+        if (const std::u16string* text = WrittenText(line.key)) {
+            if (!written_.contains(line.key)) out_ += EntryLine(line.key, *text);
+            written_.insert(line.key);
+            copied_ = line.end;
+        }
+    }
+    // The rest of the physical line is white space or a comment: the section ends after it.
+    void MarkSectionEnd(const Line& line) {
+        std::size_t after = line.end;
+        while (after < bytes_.size() && bytes_[after] != '\n' && bytes_[after] != '\r') ++after;
+        if (after < bytes_.size()) after += bytes_.substr(after, 2) == "\r\n" ? 2 : 1;
+        CopyUpTo(after);
+        insertAt_ = out_.size();
+    }
+    const std::u16string* WrittenText(const std::u16string& key) const {
+        for (const auto& [k, text] : writes_)
+            if (k == key) return &text;
+        return nullptr;
+    }
+    // The file has no line of the section: it comes before the first section that sorts
+    // after it, or at the end after a blank line.
+    std::string WithNewSection(const std::string& added) && {
+        const std::string header = SectionHeader(section_) + "\n";
+        if (sectionAt_ != std::string::npos) {
+            out_.insert(sectionAt_, header + added + '\n');
+            return std::move(out_);
+        }
+        if (!out_.empty() && out_.back() != '\n') out_ += '\n';
+        if (!out_.empty()) out_ += '\n';
+        return out_ + header + added;
+    }
+
+    std::string_view bytes_;
+    std::u16string_view section_;
+    const SettingsEntries& writes_;
+    SettingsEntries missing_; // the written keys the section lacks, sorted
+    std::string out_;
+    std::size_t copied_ = 0;                   // the bytes before this are in out_
+    std::size_t insertAt_ = std::string::npos;  // after the last line of the section's last appearance
+    std::size_t sectionAt_ = std::string::npos; // where a new section goes: before the first that sorts after it
+    std::size_t nextMissing_ = 0;
+    std::set<std::u16string> written_;
+};
+
+SettingsEntries IniText::MissingKeys(std::u16string_view section, const SettingsEntries& writes) const {
     std::set<std::u16string> present;
     for (const Line& line : lines_)
         if (line.kind == Kind::Entry && line.section == section) present.insert(line.key);
@@ -423,87 +555,13 @@ std::string IniText::Edited(std::u16string_view section, const SettingsEntries& 
             std::none_of(missing.cbegin(), missing.cend(), [&](const auto& m) { return m.first == entry.first; }))
             missing.push_back(entry);
     std::sort(missing.begin(), missing.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
-    const auto textOf = [&](const std::u16string& key) -> const std::u16string* {
-        for (const auto& [k, text] : writes)
-            if (k == key) return &text;
-        return nullptr;
-    };
+    return missing;
+}
 
-    const std::string_view bytes = bytes_;
-    std::string out;
-    std::size_t copied = 0;
-    std::size_t insertAt = std::string::npos;  // after the last line of the section's last appearance
-    std::size_t sectionAt = std::string::npos; // where a new section goes: before the first that sorts after it
-    std::size_t nextMissing = 0;
-    std::set<std::u16string> written;
-    const auto copyUpTo = [&](std::size_t to) {
-        out += bytes.substr(copied, to - copied);
-        copied = to;
-    };
-
-    for (const Line& line : lines_) {
-        switch (line.kind) {
-        case Kind::Junk:
-            copyUpTo(line.begin);
-            copied = line.end;
-            break;
-        case Kind::Header:
-        case Kind::BrokenHeader:
-            if (sectionAt == std::string::npos && insertAt == std::string::npos && line.section != section &&
-                section < std::u16string_view(line.section)) {
-                copyUpTo(line.begin);
-                sectionAt = out.size();
-            }
-            if (line.kind == Kind::BrokenHeader) {
-                copyUpTo(line.begin);
-                out += Trimmed(bytes.substr(line.begin, line.end - line.begin));
-                out += ']';
-                copied = line.end;
-            }
-            break;
-        case Kind::Entry:
-            if (line.section != section) break;
-            copyUpTo(line.begin);
-            for (; nextMissing < missing.size() && missing[nextMissing].first < line.key; ++nextMissing)
-                out += EntryLine(missing[nextMissing].first, missing[nextMissing].second) + '\n';
-            if (const std::u16string* text = textOf(line.key)) {
-                if (!written.contains(line.key)) out += EntryLine(line.key, *text);
-                written.insert(line.key);
-                copied = line.end;
-            }
-            break;
-        }
-        if (line.section == section && line.kind != Kind::Junk) {
-            // The rest of the physical line is white space or a comment: insert after it.
-            std::size_t after = line.end;
-            while (after < bytes.size() && bytes[after] != '\n' && bytes[after] != '\r') ++after;
-            if (after < bytes.size()) after += bytes.substr(after, 2) == "\r\n" ? 2 : 1;
-            copyUpTo(after);
-            insertAt = out.size();
-        }
-    }
-    copyUpTo(bytes.size());
-
-    std::string added;
-    for (; nextMissing < missing.size(); ++nextMissing)
-        added += EntryLine(missing[nextMissing].first, missing[nextMissing].second) + '\n';
-    if (added.empty()) return out;
-    if (insertAt == std::string::npos) {
-        const std::string header = SectionHeader(section) + "\n";
-        if (sectionAt != std::string::npos) {
-            out.insert(sectionAt, header + added + '\n');
-            return out;
-        }
-        if (!out.empty() && out.back() != '\n') out += '\n';
-        if (!out.empty()) out += '\n';
-        return out + header + added;
-    }
-    if (insertAt > 0 && out[insertAt - 1] != '\n' && out[insertAt - 1] != '\r') {
-        out.insert(insertAt, 1, '\n');
-        ++insertAt;
-    }
-    out.insert(insertAt, added);
-    return out;
+std::string IniText::Edited(std::u16string_view section, const SettingsEntries& writes) const {
+    Edit edit(bytes_, section, writes, MissingKeys(section, writes));
+    for (const Line& line : lines_) edit.Take(line);
+    return std::move(edit).Finish();
 }
 
 } // namespace sw

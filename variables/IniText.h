@@ -55,6 +55,10 @@ private:
         std::u16string value;   // for an entry
     };
 
+    class Edit; // the steps of Edited
+    // The written keys that section has no line of, each once, sorted.
+    SettingsEntries MissingKeys(std::u16string_view section, const SettingsEntries& writes) const;
+
     std::string bytes_;
     std::vector<Line> lines_;
     bool damaged_ = false;

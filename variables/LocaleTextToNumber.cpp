@@ -36,32 +36,64 @@ std::size_t TakeDigits(std::u16string_view text, std::size_t& pos, std::string& 
 // The largest Double as the number-to-text rule writes it, 15 digits rounded up.
 constexpr long double kLargestWritten = 1.79769313486232e308L;
 
+std::u16string_view WithoutBlanksAround(std::u16string_view text) {
+    std::size_t begin = 0, end = text.size();
+    while (begin < end && IsBlank(text[begin])) ++begin;
+    while (end > begin && IsBlank(text[end - 1])) --end;
+    return text.substr(begin, end - begin);
+}
+
+// Integer digits, optionally grouped: then the first group has 1 to 3 digits and every
+// later group exactly 3, so a separator from another locale ("2.5" under ",") is no number.
+// False for a group separator out of place.
+bool TakeIntegerDigits(std::u16string_view text, std::size_t& pos, std::u16string_view decimal,
+                       std::u16string_view group, std::string& out) {
+    const std::size_t firstRun = TakeDigits(text, pos, out);
+    std::size_t groups = 0;
+    while (!group.empty() && group != decimal && StartsWith(text.substr(pos), group)) {
+        if (groups == 0 && (firstRun < 1 || firstRun > 3)) return false;
+        pos += group.size();
+        if (TakeDigits(text, pos, out) != 3) return false;
+        ++groups;
+    }
+    return true;
+}
+
+// An exponent at pos, if any: "E" or "e", an optional sign, digits. False for one
+// without digits.
+bool TakeExponent(std::u16string_view text, std::size_t& pos, std::string& out) {
+    if (pos >= text.size() || (text[pos] != u'E' && text[pos] != u'e')) return true;
+    out += 'E';
+    ++pos;
+    if (pos < text.size() && (text[pos] == u'+' || text[pos] == u'-')) out += static_cast<char>(text[pos++]);
+    return TakeDigits(text, pos, out) != 0;
+}
+
+// A decimal text beyond the Double range: the largest Double (or the most negative) when it
+// is what the number-to-text rule wrote of that, else no number.
+std::optional<double> LargestWritten(const std::string& normal, bool negative) {
+    long double wide = 0;
+    const auto [ptr, ec] = std::from_chars(normal.data(), normal.data() + normal.size(), wide);
+    if (ec != std::errc() || ptr != normal.data() + normal.size()) return std::nullopt;
+    if (wide > kLargestWritten || wide < -kLargestWritten) return std::nullopt;
+    return negative ? -DBL_MAX : DBL_MAX;
+}
+
 // The number in text with the given decimal separator and, if not empty, group separator.
 // widen: a text that the number-to-text rule made of the largest Double reads as that.
 std::optional<double> ReadNumber(std::u16string_view text, std::u16string_view decimal, std::u16string_view group,
                                  bool widen) {
-    std::size_t begin = 0, end = text.size();
-    while (begin < end && IsBlank(text[begin])) ++begin;
-    while (end > begin && IsBlank(text[end - 1])) --end;
-    text = text.substr(begin, end - begin);
+    text = WithoutBlanksAround(text);
     if (text.empty()) return std::nullopt;
 
     std::size_t pos = 0;
     bool negative = false;
     if (text[pos] == u'+' || text[pos] == u'-') negative = text[pos++] == u'-';
 
-    // Integer digits, optionally grouped: then the first group has 1 to 3 digits and every
-    // later group exactly 3, so a separator from another locale ("2.5" under ",") is no number.
+    // The number again as ParseDecimal reads it: [-]digits.[digits][E[+|-]digits].
     std::string normal = negative ? "-" : "";
     const std::size_t intStart = normal.size();
-    const std::size_t firstRun = TakeDigits(text, pos, normal);
-    std::size_t groups = 0;
-    while (!group.empty() && group != decimal && StartsWith(text.substr(pos), group)) {
-        if (groups == 0 && (firstRun < 1 || firstRun > 3)) return std::nullopt;
-        pos += group.size();
-        if (TakeDigits(text, pos, normal) != 3) return std::nullopt;
-        ++groups;
-    }
+    if (!TakeIntegerDigits(text, pos, decimal, group, normal)) return std::nullopt;
     const bool intDigits = normal.size() > intStart;
     if (!intDigits) normal += '0';
 
@@ -72,25 +104,14 @@ std::optional<double> ReadNumber(std::u16string_view text, std::u16string_view d
         fracDigits = TakeDigits(text, pos, normal) > 0;
     }
     if (!intDigits && !fracDigits) return std::nullopt;
-
-    if (pos < text.size() && (text[pos] == u'E' || text[pos] == u'e')) {
-        normal += 'E';
-        ++pos;
-        if (pos < text.size() && (text[pos] == u'+' || text[pos] == u'-')) normal += static_cast<char>(text[pos++]);
-        if (TakeDigits(text, pos, normal) == 0) return std::nullopt;
-    }
-    if (pos != text.size()) return std::nullopt;
+    if (!TakeExponent(text, pos, normal) || pos != text.size()) return std::nullopt;
 
     try {
         return ParseDecimal(normal);
     } catch (const ArithmeticFailure&) {
         // Beyond the Double range is no number, except the largest Double's own text.
         if (!widen) return std::nullopt;
-        long double wide = 0;
-        const auto [ptr, ec] = std::from_chars(normal.data(), normal.data() + normal.size(), wide);
-        if (ec != std::errc() || ptr != normal.data() + normal.size()) return std::nullopt;
-        if (wide > kLargestWritten || wide < -kLargestWritten) return std::nullopt;
-        return negative ? -DBL_MAX : DBL_MAX;
+        return LargestWritten(normal, negative);
     }
 }
 
