@@ -24,14 +24,14 @@ extern "C" void NoteSignal(int) {
 
 } // namespace
 
-void EndOnSignals(std::function<void()> close) {
+void EndOnSignals(std::function<void()> end) {
     if (::pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) return;
     auto* notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, QCoreApplication::instance());
-    QObject::connect(notifier, &QSocketNotifier::activated, notifier, [close = std::move(close)] {
+    QObject::connect(notifier, &QSocketNotifier::activated, notifier, [end = std::move(end)] {
         char bytes[16];
         while (::read(signalPipe[0], bytes, sizeof bytes) > 0) {
         }
-        close();
+        end();
     });
     struct sigaction action {};
     action.sa_handler = NoteSignal;

@@ -7,6 +7,6 @@
 #include <functional>
 
 // SIGTERM (a logout or shutdown), SIGHUP (the terminal that started the program closed) and
-// SIGINT end the program as its close box does: the handler only writes a byte into a pipe,
-// and the event loop runs close on it, so the variables are saved on the way out.
-void EndOnSignals(std::function<void()> close);
+// SIGINT run end: the handler only writes a byte into a pipe, and the event loop (the main
+// one, or that of any open box) runs end on it.
+void EndOnSignals(std::function<void()> end);

@@ -280,10 +280,17 @@ void frmEval::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
+bool frmEval::SaveForEnding() {
+    ReportOnStandardErrorFromNowOn();
+    Form_Unload();
+    return !saveFailed_;
+}
+
 void frmEval::Form_Unload() {
     if (saved_) return;
     saved_ = true;
     const SaveReport report = SaveVariables(calculator_.Variables(), *store_, SystemNumberFormat());
+    saveFailed_ = static_cast<bool>(report.storeProblem);
     if (report.storeProblem) ShowStoreWriteProblem(this, StoreProblemMessage(report.storeProblem));
     // The tool windows end with the program without closing steps of their own, so the
     // Variables window does not save a second time.

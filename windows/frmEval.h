@@ -39,6 +39,11 @@ public:
     // Shows the window, then reports what loading the variables found (see Form_Load).
     void Start();
 
+    // For an ending signal or a logout: saves as closing the window does, with any failure
+    // written to standard error instead of shown in a box, and from now on shows no box at
+    // all; returns whether the variables were saved.
+    bool SaveForEnding();
+
     // Replaces the selection Text1 had when it last had the focus (or inserts at its
     // caret then); the caret ends after the text. The main window is not activated.
     void InsertIntoExpression(const QString& text);
@@ -90,6 +95,7 @@ private:
     bool loadFoundNonNumeric_ = false;
     QString loadStoreProblem_;
     bool saved_ = false;
+    bool saveFailed_ = false;
     // Up and Down in Text1; recalling_ while Text1 takes a text from it.
     HistoryWalk history_;
     bool recalling_ = false;

@@ -6,14 +6,33 @@
 
 #include "variables/Settings.h"
 #include "windows/common/QtText.h"
+#include "windows/common/WindowManagerStates.h"
+#include "windows/common/WindowSetup.h"
 
 #include <QCoreApplication>
 #include <QWidget>
 
+#include <cstdio>
+
 namespace sw {
+namespace {
+
+bool toStandardError = false;
+
+} // namespace
+
+void ReportOnStandardErrorFromNowOn() { toStandardError = true; }
 
 void ShowMessage(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text) {
+    if (toStandardError) {
+        const QString line = QStringLiteral("sumwright: %1: %2\n").arg(title, text);
+        std::fputs(line.toLocal8Bit().constData(), stderr);
+        std::fflush(stderr);
+        return;
+    }
     QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
+    box.setWindowFlags(WindowFlagsOf(WindowKind::Dialog));
+    SetOwnedWindowHints(box, OwnedWindowKind::Dialog);
     box.exec();
     // Some window managers hand the focus to the main window when a box over a tool
     // window closes; the user goes on where the box came from.

@@ -10,9 +10,8 @@
 #include <QWidget>
 
 namespace sw {
-namespace {
 
-Qt::WindowFlags FlagsOf(WindowKind kind) {
+Qt::WindowFlags WindowFlagsOf(WindowKind kind) {
     const Qt::WindowFlags frame = Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
     switch (kind) {
     case WindowKind::Main:
@@ -27,12 +26,10 @@ Qt::WindowFlags FlagsOf(WindowKind kind) {
     return Qt::Window;
 }
 
-} // namespace
-
 void SetUpWindow(QWidget& window, WindowKind kind, const char* name, const QString& caption, TwipsSize clientArea) {
     InstallAccessibility();
     window.setObjectName(QString::fromLatin1(name));
-    window.setWindowFlags(FlagsOf(kind));
+    window.setWindowFlags(WindowFlagsOf(kind));
     window.setWindowTitle(caption);
     if (kind == WindowKind::Tool) window.setAttribute(Qt::WA_DeleteOnClose);
     window.setFixedSize(Px(clientArea.width), Px(clientArea.height));

@@ -25,6 +25,9 @@ struct TwipsSize {
     int width, height;
 };
 
+// The frame of a window of that kind, as the window manager is told it.
+Qt::WindowFlags WindowFlagsOf(WindowKind kind);
+
 // Sets a window up as every window of the program is: announced to screen readers as a
 // window, named, captioned, framed as its kind and fixed at its client size.
 void SetUpWindow(QWidget& window, WindowKind kind, const char* name, const QString& caption, TwipsSize clientArea);
