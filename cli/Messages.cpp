@@ -7,6 +7,7 @@
 #include "cli/MessageTables.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -74,6 +75,10 @@ const char* Translated(const char*, const char* text) {
 std::string_view MessageLanguage() {
     const MessageTable* table = Table();
     return table ? table->language : "";
+}
+
+void Complain(std::string_view sentence) {
+    std::fprintf(stderr, "sumwright-eval: %.*s\n", static_cast<int>(sentence.size()), sentence.data());
 }
 
 } // namespace sw::cli

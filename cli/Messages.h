@@ -25,4 +25,7 @@ const char* Translated(const char* context, const char* text);
 // gettext chooses. Read from the environment once.
 std::string_view MessageLanguage();
 
+// Writes "sumwright-eval: " and the sentence, and a line end, to standard error.
+void Complain(std::string_view sentence);
+
 } // namespace sw::cli

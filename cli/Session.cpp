@@ -25,10 +25,6 @@ sw::CalculatorSetup Setup(const sw::NumberFormat& format) {
     return setup;
 }
 
-void Complain(std::string_view sentence) {
-    std::fprintf(stderr, "sumwright-eval: %.*s\n", static_cast<int>(sentence.size()), sentence.data());
-}
-
 // The variables an engine text applies: a letter that stands alone before "(", as the
 // rewriting marks each variable it finds ("A(0)"), never part of a longer name.
 std::uint32_t UsedVariables(std::u16string_view text) {

@@ -25,9 +25,7 @@ constexpr std::string_view kProgram = "sumwright-eval";
 
 void Write(std::FILE* to, std::string_view text) { std::fwrite(text.data(), 1, text.size(), to); }
 
-void Complain(std::string_view sentence) {
-    std::fprintf(stderr, "%s: %.*s\n", kProgram.data(), static_cast<int>(sentence.size()), sentence.data());
-}
+using sw::cli::Complain;
 
 bool OutputFailed() { return std::ferror(stdout) != 0; }
 
