@@ -147,7 +147,8 @@ double Evaluator::EvalTop() {
     try {
         return Guarded([this] { return EvalSum(expression_); }, expression_).value_or(0.0);
     } catch (const std::bad_alloc&) {
-        // Nothing may escape Evaluate, least of all from the thread of a deep text.
+        // Nothing may escape Evaluate, least of all from the engine's own stack, on which a
+        // deep text runs: no exception can cross from it back to the caller's.
         SetError(EvalErrorCode::ErrArithmetic, ErrorCause::OutOfMemory, 0);
         return 0.0;
     }
