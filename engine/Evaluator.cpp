@@ -100,22 +100,22 @@ void Evaluator::RemoveSpaces(std::u16string_view text, std::u16string& out) {
     out.resize(static_cast<std::size_t>(to - out.data()));
 }
 
-void Evaluator::Expression(std::u16string_view NewExpr) {
-    // The same as ReplaceText(UpperCase(RemoveSpaces(NewExpr)), ".", ","), in one buffer.
+void Evaluator::Expression(std::u16string_view text) {
+    // The same as ReplaceText(UpperCase(RemoveSpaces(text)), ".", ","), in one buffer.
     const std::less<const char16_t*> before;
-    if (!before(NewExpr.data(), expression_.data()) && before(NewExpr.data(), expression_.data() + expression_.size())) {
-        const std::u16string copy(NewExpr); // the text read back and set again
+    if (!before(text.data(), expression_.data()) && before(text.data(), expression_.data() + expression_.size())) {
+        const std::u16string copy(text); // the text read back and set again
         return Expression(copy);
     }
-    if (NewExpr.size() <= kMaxExpressionLength) {
+    if (text.size() <= kMaxExpressionLength) {
         // Removing spaces only shortens the text, so it will be evaluated: one pass copies,
         // normalises and matches the brackets.
-        expression_.resize(NewExpr.size());
-        expression_.resize(MatchBrackets(NewExpr.data(), NewExpr.size()));
+        expression_.resize(text.size());
+        expression_.resize(MatchBrackets(text.data(), text.size()));
         return;
     }
     expression_.clear();
-    RemoveSpaces(NewExpr, expression_);
+    RemoveSpaces(text, expression_);
     if (expression_.size() > kMaxExpressionLength) {
         for (char16_t& c : expression_) c = Normalised(c);
         return;
@@ -154,28 +154,28 @@ double Evaluator::EvalTop() {
     }
 }
 
-double Evaluator::Evaluate(std::u16string_view Expressn, bool Silent) {
-    Expression(Expressn);
+double Evaluator::Evaluate(std::u16string_view text, bool silent) {
+    Expression(text);
     const double value = Result();
-    if (!Silent) {
+    if (!silent) {
         if (error_ == 0) NumberToText(value, context_.decimalSeparator, shown_);
         else shown_.assign(ErrorText(error_));
     }
     return lastValue_;
 }
 
-std::u16string Evaluator::ReplaceText(std::u16string_view SourceText, std::u16string_view StrToReplace,
-                                      std::u16string_view StrToInsert) {
-    std::u16string work(SourceText);
-    if (StrToReplace.empty() || StrToReplace == StrToInsert) return work;
-    const std::size_t r = StrToReplace.size();
-    if (StrToInsert.find(StrToReplace) != std::u16string_view::npos) {
+std::u16string Evaluator::ReplaceText(std::u16string_view text, std::u16string_view toReplace,
+                                      std::u16string_view replacement) {
+    std::u16string work(text);
+    if (toReplace.empty() || toReplace == replacement) return work;
+    const std::size_t r = toReplace.size();
+    if (replacement.find(toReplace) != std::u16string_view::npos) {
         // Searching from the start again would find the inserted text forever; replace each
         // occurrence of the source once, from left to right, instead.
         std::u16string out;
         std::size_t from = 0;
-        for (std::size_t p = work.find(StrToReplace); p != std::u16string::npos; p = work.find(StrToReplace, from)) {
-            out.append(work, from, p - from).append(StrToInsert);
+        for (std::size_t p = work.find(toReplace); p != std::u16string::npos; p = work.find(toReplace, from)) {
+            out.append(work, from, p - from).append(replacement);
             from = p + r;
         }
         return out.append(work, from);
@@ -185,7 +185,7 @@ std::u16string Evaluator::ReplaceText(std::u16string_view SourceText, std::u16st
         std::u16string out;
         out.reserve(work.size());
         for (char16_t c : work) {
-            if (c == StrToReplace[0]) out.append(StrToInsert);
+            if (c == toReplace[0]) out.append(replacement);
             else out += c;
         }
         return out;
@@ -193,8 +193,8 @@ std::u16string Evaluator::ReplaceText(std::u16string_view SourceText, std::u16st
     // Text before a replacement held no occurrence, so the next search from the start can
     // only find one that reaches into the inserted text or lies beyond it.
     std::size_t from = 0;
-    for (std::size_t p = work.find(StrToReplace); p != std::u16string::npos; p = work.find(StrToReplace, from)) {
-        work.replace(p, r, StrToInsert);
+    for (std::size_t p = work.find(toReplace); p != std::u16string::npos; p = work.find(toReplace, from)) {
+        work.replace(p, r, replacement);
         from = p >= r - 1 ? p - (r - 1) : 0;
     }
     return work;

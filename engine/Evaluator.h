@@ -39,7 +39,7 @@ public:
     Evaluator& operator=(Evaluator&&) noexcept;
 
     // Stores the normalised form: spaces removed, upper case, every "." made ",".
-    void Expression(std::u16string_view NewExpr);
+    void Expression(std::u16string_view text);
     const std::u16string& Expression() const { return expression_; }
     // The error code of the last Result: 0 or one EvalErrorCode value.
     std::int32_t Error() const { return error_; }
@@ -50,21 +50,21 @@ public:
     // Evaluates the stored text; the value is meaningless when Error() is not 0.
     double Result();
     bool Assigned() const { return assigned_; }
-    // Sets the expression, reads Result and, unless Silent, makes the value (by the
+    // Sets the expression, reads Result and, unless silent, makes the value (by the
     // number-to-text rule) or the error text the shown text. Returns the last value
     // whatever the error code.
-    double Evaluate(std::u16string_view Expressn, bool Silent);
-    // What the last Evaluate without Silent showed; empty before the first.
+    double Evaluate(std::u16string_view text, bool silent);
+    // What the last Evaluate that was not silent showed; empty before the first.
     const std::u16string& Shown() const { return shown_; }
 
-    // Replaces the first occurrence of StrToReplace, then the first in the text that gives,
-    // searching from its start each time, until none is left: an occurrence that a
-    // replacement joins from the text around it is replaced too ("aab", "ab", "b" gives "b").
-    // When StrToInsert holds StrToReplace, which would never end, each occurrence in
-    // SourceText is replaced once, from left to right. An empty StrToReplace, or one equal
-    // to StrToInsert, leaves the text as it is.
-    static std::u16string ReplaceText(std::u16string_view SourceText, std::u16string_view StrToReplace,
-                                      std::u16string_view StrToInsert);
+    // Replaces the first occurrence of toReplace in text by replacement, then the first in
+    // the text that gives, searching from its start each time, until none is left: an
+    // occurrence that a replacement joins from the text around it is replaced too ("aab",
+    // "ab", "b" gives "b"). When replacement holds toReplace, which would never end, each
+    // occurrence in text is replaced once, from left to right. An empty toReplace, or one
+    // equal to replacement, leaves the text as it is.
+    static std::u16string ReplaceText(std::u16string_view text, std::u16string_view toReplace,
+                                      std::u16string_view replacement);
 
     EvaluatorContext& Context() { return context_; }
     const EvaluatorContext& Context() const { return context_; }
