@@ -236,11 +236,11 @@ std::vector<std::uint32_t> PreparedOrigins(std::u16string_view fieldText) {
     return origins;
 }
 
-bool CheckIfVariable(std::u16string_view EvalTemp, int MidSpot) {
-    if (MidSpot < 1 || static_cast<std::size_t>(MidSpot) > EvalTemp.size()) return false;
-    const auto i = static_cast<std::size_t>(MidSpot - 1);
-    const bool isLast = i + 1 == EvalTemp.size();
-    return StandsAlone(i == 0 ? u'\0' : EvalTemp[i - 1], EvalTemp[i], isLast ? u'\0' : EvalTemp[i + 1], i == 0, isLast);
+bool CheckIfVariable(std::u16string_view text, int position) {
+    if (position < 1 || static_cast<std::size_t>(position) > text.size()) return false;
+    const auto i = static_cast<std::size_t>(position - 1);
+    const bool isLast = i + 1 == text.size();
+    return StandsAlone(i == 0 ? u'\0' : text[i - 1], text[i], isLast ? u'\0' : text[i + 1], i == 0, isLast);
 }
 
 } // namespace sw

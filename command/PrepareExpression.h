@@ -30,8 +30,8 @@ std::u16string PrepareFieldText(std::u16string_view fieldText, RandomGenerator& 
 // brackets, a "*" between brackets). The generator is not reseeded.
 std::vector<std::uint32_t> PreparedOrigins(std::u16string_view fieldText);
 
-// Whether the character at MidSpot (counted from 1) is a user-variable letter standing
+// Whether the character at position (counted from 1) is a user-variable letter standing
 // alone between operators or brackets. False for any position outside the text.
-bool CheckIfVariable(std::u16string_view EvalTemp, int MidSpot);
+bool CheckIfVariable(std::u16string_view text, int position);
 
 } // namespace sw

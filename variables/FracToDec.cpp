@@ -22,19 +22,19 @@ bool IsAnswerName(std::u16string_view text) {
 
 } // namespace
 
-FracResult FracToDec(std::u16string_view FractionArg, const NumberFormat& format, std::optional<double> answer) {
+FracResult FracToDec(std::u16string_view valueText, const NumberFormat& format, std::optional<double> answer) {
     const auto read = [&](std::u16string_view part) {
         return answer && IsAnswerName(part) ? answer : ReadNumberText(part, format);
     };
-    const std::size_t slash = FractionArg.find(u'/');
+    const std::size_t slash = valueText.find(u'/');
     if (slash == std::u16string_view::npos) {
-        if (FractionArg.empty()) return {FracResult::Kind::Zero};
-        if (answer && IsAnswerName(FractionArg)) return {FracResult::Kind::Answer, *answer};
-        return {ReadNumberText(FractionArg, format) ? FracResult::Kind::Text : FracResult::Kind::Fail};
+        if (valueText.empty()) return {FracResult::Kind::Zero};
+        if (answer && IsAnswerName(valueText)) return {FracResult::Kind::Answer, *answer};
+        return {ReadNumberText(valueText, format) ? FracResult::Kind::Text : FracResult::Kind::Fail};
     }
     // Everything after the first "/" is the denominator, so "1/2/3" fails as no number.
-    const auto numerator = read(FractionArg.substr(0, slash));
-    const auto denominator = read(FractionArg.substr(slash + 1));
+    const auto numerator = read(valueText.substr(0, slash));
+    const auto denominator = read(valueText.substr(slash + 1));
     if (!numerator || !denominator) return {FracResult::Kind::Fail};
     if (*denominator == 0) return {FracResult::Kind::DivisionByZero};
     const double quotient = *numerator / *denominator;

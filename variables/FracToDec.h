@@ -21,7 +21,7 @@ struct FracResult {
     enum class Kind { Zero, Text, Quotient, Answer, Fail, DivisionByZero } kind = Kind::Fail;
     double quotient = 0; // for Quotient, and the answer for Answer
 };
-FracResult FracToDec(std::u16string_view FractionArg, const NumberFormat& format = UserNumberFormat(),
+FracResult FracToDec(std::u16string_view valueText, const NumberFormat& format = UserNumberFormat(),
                      std::optional<double> answer = std::nullopt);
 
 struct AssignOutcome {
