@@ -718,12 +718,12 @@
     <message>
         <location line="+3"/>
         <source>the settings file &quot;%1&quot; or a link on the way to it belongs to another user, so it is not used.</source>
-        <translation>die Einstellungsdatei „%1“ oder ein Link auf dem Weg dorthin gehört einem anderen Benutzer, daher wird sie nicht verwendet.</translation>
+        <translation>die Einstellungsdatei „%1“ oder ein symbolischer Link im Pfad dorthin gehört einem anderen Benutzer, daher wird sie nicht verwendet.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the settings file &quot;%1&quot; is reached through a link in a folder that other users may change, so it is not used.</source>
-        <translation>die Einstellungsdatei „%1“ wird über einen Link in einem Ordner erreicht, den andere Benutzer ändern dürfen, daher wird sie nicht verwendet.</translation>
+        <translation>die Einstellungsdatei „%1“ wird über einen symbolischen Link in einem Ordner erreicht, den andere Benutzer ändern dürfen, daher wird sie nicht verwendet.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -733,7 +733,7 @@
     <message>
         <location line="+4"/>
         <source>the settings file &quot;%1&quot; would become larger than 1 MiB and is kept as it is.</source>
-        <translation>die Einstellungsdatei „%1“ würde größer als 1 MiB und bleibt unverändert.</translation>
+        <translation>die Einstellungsdatei „%1“ würde größer als 1 MiB werden und bleibt daher unverändert.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -771,7 +771,7 @@
     <message>
         <location line="+1"/>
         <source>To run it without a display, start it under Xvfb:</source>
-        <translation>Um es ohne Anzeige auszuführen, starten Sie es unter Xvfb:</translation>
+        <translation>Um das Programm ohne Anzeige auszuführen, starten Sie es unter Xvfb:</translation>
     </message>
 </context>
 <context>
@@ -811,7 +811,7 @@
     <message>
         <location line="+1"/>
         <source>print the text handed to the engine instead of evaluating it</source>
-        <translation>den Text für das Rechenwerk ausgeben, statt ihn auszuwerten</translation>
+        <translation>den Text für den Rechenkern ausgeben, statt ihn auszuwerten</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -918,7 +918,7 @@ SUMWRIGHT_HISTORY leer oder /dev/null, wird keiner geführt.
     <message>
         <location line="+1"/>
         <source>list the functions, or those whose name begins with what follows</source>
-        <translation>die Funktionen auflisten, oder die, deren Name mit dem Folgenden beginnt</translation>
+        <translation>die Funktionen auflisten oder nur die, deren Name mit dem Folgenden beginnt</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -959,7 +959,7 @@ ist der letzte Wert; help, quit und exit tun, was :help und :quit tun.
         <source>Up and Down walk through the lines typed before, Ctrl+R searches them; Tab
 completes the names of functions and constants; Ctrl+C clears the line.
 </source>
-        <translation>Die Pfeiltasten auf und ab blättern durch die zuvor eingegebenen Zeilen, Strg+R
+        <translation>Die Pfeiltasten nach oben und unten blättern durch die zuvor eingegebenen Zeilen, Strg+R
 durchsucht sie; Tab ergänzt die Namen von Funktionen und Konstanten; Strg+C
 leert die Zeile.
 </translation>
@@ -1025,7 +1025,7 @@ leert die Zeile.
     <message>
         <location line="+8"/>
         <source>it is a link</source>
-        <translation>sie ist ein Verweis</translation>
+        <translation>sie ist ein symbolischer Link</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1174,7 +1174,7 @@ leert die Zeile.
     <message>
         <location line="+2"/>
         <source>Programmed by</source>
-        <translation>Erstellt von</translation>
+        <translation>Erstellt vom</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1190,7 +1190,7 @@ leert die Zeile.
         <location line="+6"/>
         <source>Use Sumwright to evaluate any mathematical expression.        It supports all common scientific, trigonometric, and date functions, as well as physical, chemical, and mathematical constants. Its expression engine was written by the Sumwright team.</source>
         <extracomment>The eight blanks after the first sentence belong to the layout of the box.</extracomment>
-        <translation>Mit Sumwright werten Sie beliebige mathematische Ausdrücke aus.        Es kennt alle gängigen wissenschaftlichen, trigonometrischen und Datumsfunktionen sowie physikalische, chemische und mathematische Konstanten. Sein Rechenwerk stammt vom Sumwright-Team.</translation>
+        <translation>Mit Sumwright werten Sie beliebige mathematische Ausdrücke aus.        Es unterstützt alle gängigen wissenschaftlichen, trigonometrischen und Datumsfunktionen sowie physikalische, chemische und mathematische Konstanten. Sein Rechenkern stammt vom Sumwright-Team.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1344,12 +1344,12 @@ leert die Zeile.
     <message>
         <location line="+3"/>
         <source>Angle functions read and give angles in degrees</source>
-        <translation>Winkelfunktionen nehmen und liefern Winkel in Grad</translation>
+        <translation>Winkelfunktionen erwarten und liefern Winkel in Grad</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Angle functions read and give angles in radians</source>
-        <translation>Winkelfunktionen nehmen und liefern Winkel im Bogenmaß</translation>
+        <translation>Winkelfunktionen erwarten und liefern Winkel im Bogenmaß</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -1564,7 +1564,7 @@ Es gibt drei gültige Zahlenformate:
         <source>
 The values stay in use while Sumwright runs.</source>
         <translation>
-Die Werte bleiben in Gebrauch, solange Sumwright läuft.</translation>
+Die Werte bleiben erhalten, solange Sumwright läuft.</translation>
     </message>
 </context>
 </TS>

@@ -771,7 +771,7 @@
     <message>
         <location line="+1"/>
         <source>To run it without a display, start it under Xvfb:</source>
-        <translation>Pour le lancer sans affichage, démarrez-le sous Xvfb :</translation>
+        <translation>Pour lancer le programme sans affichage, démarrez-le sous Xvfb :</translation>
     </message>
 </context>
 <context>
@@ -816,7 +816,7 @@
     <message>
         <location line="+1"/>
         <source>for each error, say why and where on standard error</source>
-        <translation>pour chaque erreur, dire pourquoi et où sur la sortie d’erreur</translation>
+        <translation>pour chaque erreur, indiquer la cause et la position sur la sortie d’erreur</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -861,10 +861,10 @@ ligne et historique ; :help y liste ses commandes.
 and one that begins with &apos;#&apos; give an empty line. WHAT is functions or constants.
 </source>
         <translation>Une ligne de l’entrée standard ou d’une session peut contenir plusieurs expressions
-séparées par « ; » (répondues sur une ligne : 2; 3), une affectation à une lettre de
-variable comme x=3 (pour cette exécution seulement, jamais enregistrée) et ans, la
-dernière valeur affichée. Une ligne vide ou qui commence par « # » donne une ligne
-vide. WHAT vaut functions ou constants.
+séparées par « ; » (avec les réponses sur une ligne : 2; 3), une affectation à une
+lettre de variable comme x=3 (pour cette exécution seulement, jamais enregistrée)
+et ans, la dernière valeur affichée. Une ligne vide ou qui commence par « # »
+donne une ligne vide. WHAT vaut functions ou constants.
 </translation>
     </message>
     <message>
@@ -1029,7 +1029,7 @@ complète les noms des fonctions et des constantes ; Ctrl+C efface la ligne.
     <message>
         <location line="+6"/>
         <source>it is not a regular file of yours</source>
-        <translation>ce n’est pas un fichier ordinaire à vous</translation>
+        <translation>ce n’est pas un fichier ordinaire qui vous appartient</translation>
     </message>
     <message>
         <location filename="../cli/Lists.cpp" line="+61"/>
@@ -1168,7 +1168,7 @@ complète les noms des fonctions et des constantes ; Ctrl+C efface la ligne.
     <message>
         <location line="+1"/>
         <source>© 2026 Sumwright team · GPLv3+</source>
-        <translation>© 2026 équipe Sumwright · GPLv3+</translation>
+        <translation>© 2026 L’équipe Sumwright</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1189,7 +1189,7 @@ complète les noms des fonctions et des constantes ; Ctrl+C efface la ligne.
         <location line="+6"/>
         <source>Use Sumwright to evaluate any mathematical expression.        It supports all common scientific, trigonometric, and date functions, as well as physical, chemical, and mathematical constants. Its expression engine was written by the Sumwright team.</source>
         <extracomment>The eight blanks after the first sentence belong to the layout of the box.</extracomment>
-        <translation>Sumwright calcule toute expression mathématique.        Il connaît toutes les fonctions scientifiques, trigonométriques et de date courantes, ainsi que des constantes physiques, chimiques et mathématiques. Son moteur de calcul a été écrit par l’équipe Sumwright.</translation>
+        <translation>Sumwright calcule toute expression mathématique.        Il prend en charge toutes les fonctions scientifiques, trigonométriques et de date courantes, ainsi que des constantes physiques, chimiques et mathématiques. Son moteur de calcul a été écrit par l’équipe Sumwright.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1240,7 +1240,7 @@ complète les noms des fonctions et des constantes ; Ctrl+C efface la ligne.
         <location line="+2"/>
         <source>Error: sign or bracket placement</source>
         <extracomment>Shown in the result field when a sign or a bracket stands where it cannot.</extracomment>
-        <translation>Erreur : signe ou parenthèse mal placé</translation>
+        <translation>Erreur : signe ou parenthèse mal placés</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1250,7 +1250,7 @@ complète les noms des fonctions et des constantes ; Ctrl+C efface la ligne.
     <message>
         <location line="+1"/>
         <source>Error: expression over 32,767 characters</source>
-        <translation>Erreur : expression trop longue (&gt; 32 767)</translation>
+        <translation>Erreur : expression trop longue (&gt; 32 767 caractères)</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1343,12 +1343,12 @@ complète les noms des fonctions et des constantes ; Ctrl+C efface la ligne.
     <message>
         <location line="+3"/>
         <source>Angle functions read and give angles in degrees</source>
-        <translation>Les fonctions d’angle lisent et donnent les angles en degrés</translation>
+        <translation>Les fonctions trigonométriques prennent et renvoient les angles en degrés</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Angle functions read and give angles in radians</source>
-        <translation>Les fonctions d’angle lisent et donnent les angles en radians</translation>
+        <translation>Les fonctions trigonométriques prennent et renvoient les angles en radians</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -1551,7 +1551,7 @@ Il existe trois formats numériques valides&#xa0;:
     <message>
         <location line="+1"/>
         <source>There has been a division by zero.</source>
-        <translation>Une division par zéro a eu lieu.</translation>
+        <translation>Une division par zéro a été détectée.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1563,7 +1563,7 @@ Il existe trois formats numériques valides&#xa0;:
         <source>
 The values stay in use while Sumwright runs.</source>
         <translation>
-Les valeurs restent utilisées tant que Sumwright est ouvert.</translation>
+Les valeurs restent en mémoire tant que Sumwright est ouvert.</translation>
     </message>
 </context>
 </TS>
