@@ -73,14 +73,14 @@ private:
     void Form_Load();
     void Form_Unload();
 
-    QGroupBox* Frame1 = nullptr;
-    QLineEdit* Text1 = nullptr;
-    QGroupBox* Frame2 = nullptr;
-    QLineEdit* Text2 = nullptr;
+    QGroupBox* Frame1 = nullptr; // around the expression field
+    QLineEdit* Text1 = nullptr;  // the expression field
+    QGroupBox* Frame2 = nullptr; // around the result field and Deg and Rad
+    QLineEdit* Text2 = nullptr;  // the result field, read only
     OptionButton* optDegrees = nullptr;
     OptionButton* optRadians = nullptr;
     QButtonGroup* angleGroup_ = nullptr;
-    QGroupBox* Frame3 = nullptr;
+    QGroupBox* Frame3 = nullptr; // around the buttons
     QPushButton* cmdEval = nullptr;
     QPushButton* btnFunctions = nullptr;
     QPushButton* btnVariables = nullptr;

@@ -53,10 +53,10 @@ private:
     SettingsStore& store_;
     AnswerSource lastAnswer_;
 
-    QGroupBox* Frame1 = nullptr;
+    QGroupBox* Frame1 = nullptr; // "Variables", around everything
     EntryList* lstVariables = nullptr;
-    QLabel* Label1 = nullptr;
-    QLineEdit* txtVariable = nullptr;
+    QLabel* Label1 = nullptr;        // the prompt above the value field
+    QLineEdit* txtVariable = nullptr; // the value field: the selected variable's value, or one to assign
     QPushButton* btnAssign = nullptr;
     QPushButton* btnClose = nullptr;
     // The value field got the focus from a mouse press; its release selects the text.

@@ -45,18 +45,18 @@ private:
     void SetEmailColour(const QColor& colour);
 
     std::unique_ptr<SystemInfoPlatform> platform_;
-    QLabel* picIcon = nullptr;
+    QLabel* picIcon = nullptr; // the program's icon, beside the title
     QLabel* lblTitle = nullptr;
     QLabel* lblVersion = nullptr;
     QLabel* lblDescription = nullptr;
-    EtchedLine* Line1 = nullptr;
+    EtchedLine* Line1 = nullptr; // the etched rule below the description
     QLabel* lblDisclaimer = nullptr;
     QPushButton* cmdOK = nullptr;
     QPushButton* cmdSysInfo = nullptr;
-    QLabel* Picture1 = nullptr;
+    QLabel* Picture1 = nullptr; // the emblem
     QLabel* lblRights = nullptr;
     QLabel* lblCity = nullptr;
-    QLabel* Label3 = nullptr;
+    QLabel* Label3 = nullptr; // "Programmed by"
     LinkLabel* lblEmail = nullptr;
     QPoint dragStart_;
 };

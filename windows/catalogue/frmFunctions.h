@@ -39,15 +39,15 @@ private:
     void btnCopy2_Click();
     void btnClose_Click();
 
-    QGroupBox* Frame1 = nullptr;
+    QGroupBox* Frame1 = nullptr; // "Functions"
     QLabel* lblFunction = nullptr;
     EntryList* lstFunctions = nullptr;
-    QPushButton* btnCopy1 = nullptr;
-    QGroupBox* Frame2 = nullptr;
+    QPushButton* btnCopy1 = nullptr; // Use Function
+    QGroupBox* Frame2 = nullptr;     // "Constants"
     QLabel* lblConstant = nullptr;
-    QLineEdit* txtConstants = nullptr;
+    QLineEdit* txtConstants = nullptr; // the selected constant's value, read only
     EntryList* lstConstants = nullptr;
-    QPushButton* btnCopy2 = nullptr;
+    QPushButton* btnCopy2 = nullptr; // Use Constant
     QPushButton* btnClose = nullptr;
 };
 
