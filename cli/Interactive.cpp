@@ -10,6 +10,7 @@
 #include "cli/LineText.h"
 #include "cli/Messages.h"
 #include "cli/TerminalSignals.h"
+#include "cli/VisibleText.h"
 #include "engine/Chars.h"
 #include "engine/FunctionRegistry.h"
 #include "engine/NumberToText.h"
@@ -114,7 +115,7 @@ bool RunCommand(std::string_view line, Context& context) {
     for (const Command& command : kCommands)
         if (SameIgnoringAsciiCase(name, command.name)) return command.run(context, Trimmed(line.substr(blank)));
     //: %1 is the command as typed.
-    Write(Filled(Translated("sumwright-eval", "Unknown command '%1'; :help lists the commands.\n"), {line}));
+    Write(Filled(Translated("sumwright-eval", "Unknown command '%1'; :help lists the commands.\n"), {VisibleUtf8(line)}));
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "cli/Lists.h"
 
 #include "cli/Messages.h"
+#include "cli/VisibleText.h"
 #include "engine/Chars.h"
 #include "engine/Constants.h"
 #include "engine/FunctionRegistry.h"
@@ -58,7 +59,7 @@ std::string FunctionList(std::string_view prefix) {
     }
     std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return LessIgnoringCase(a.name, b.name); });
     //: %1 is the beginning of a name as typed.
-    if (rows.empty()) return Filled(Translated("sumwright-eval", "No function begins with '%1'.\n"), {prefix});
+    if (rows.empty()) return Filled(Translated("sumwright-eval", "No function begins with '%1'.\n"), {VisibleUtf8(prefix)});
     return Columns(rows);
 }
 

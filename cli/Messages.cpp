@@ -5,6 +5,7 @@
 #include "cli/Messages.h"
 
 #include "cli/MessageTables.h"
+#include "cli/VisibleText.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -78,7 +79,8 @@ std::string_view MessageLanguage() {
 }
 
 void Complain(std::string_view sentence) {
-    std::fprintf(stderr, "sumwright-eval: %.*s\n", static_cast<int>(sentence.size()), sentence.data());
+    const std::string visible = VisibleUtf8(sentence);
+    std::fprintf(stderr, "sumwright-eval: %s\n", visible.c_str());
 }
 
 } // namespace sw::cli

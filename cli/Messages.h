@@ -25,7 +25,9 @@ const char* Translated(const char* context, const char* text);
 // gettext chooses. Read from the environment once.
 std::string_view MessageLanguage();
 
-// Writes "sumwright-eval: " and the sentence, and a line end, to standard error.
+// Writes "sumwright-eval: " and the sentence, and a line end, to standard error. A sentence
+// may repeat an argument or a path: its control characters are shown as VisibleUtf8 shows
+// them.
 void Complain(std::string_view sentence);
 
 } // namespace sw::cli

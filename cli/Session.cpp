@@ -6,6 +6,7 @@
 
 #include "cli/Messages.h"
 #include "cli/UnitFile.h"
+#include "cli/VisibleText.h"
 #include "command/PrepareExpression.h"
 #include "engine/Chars.h"
 #include "engine/Evaluator.h"
@@ -235,12 +236,14 @@ void Session::Place(Explanation& explanation, std::u16string_view typed, std::u1
 
 std::string ExplanationLines(const Explanation& explanation) {
     std::string lines;
-    if (!explanation.text.empty()) lines = "  " + Utf8(explanation.text) + "\n";
+    // The text as typed, with its control characters made visible (the caret counts their
+    // columns), so that a line from a file cannot make the terminal act.
+    if (!explanation.text.empty()) lines = "  " + VisibleUtf8(explanation.text) + "\n";
     lines += "  ";
     if (!explanation.text.empty()) {
-        // One column a character; a character outside the BMP is two units and one column.
+        // A character outside the BMP is two units and one column.
         for (std::size_t i = 0; i < explanation.position && i < explanation.text.size(); ++i)
-            if ((explanation.text[i] & 0xFC00) != 0xDC00) lines += ' ';
+            lines.append(VisibleColumns(explanation.text[i]), ' ');
         lines += "^ ";
     }
     lines.append(Translated("sumwright-eval", explanation.cause)).push_back('\n');

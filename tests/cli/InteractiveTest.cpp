@@ -192,6 +192,18 @@ TEST_F(Terminal, CtrlCClearsTheLine) {
     EXPECT_EQ(End().status, 0);
 }
 
+// Control characters typed (Ctrl+V, then the key) come back visible in the explanation and
+// in the message that repeats the command, never as the bytes themselves.
+TEST_F(Terminal, ShowsTypedControlCharactersVisibly) {
+    Start();
+    Type("|\x16\x1b|)\r");
+    Expect("\r\nError: bracket placement\r\n  |^[|)\r\n      ^ this bracket closes none\r\ndeg> ");
+    Type(":no\x16\x07\r");
+    Expect("\r\nUnknown command ':no^G'; :help lists the commands.\r\ndeg> ");
+    Type("\x04");
+    EXPECT_EQ(End().status, 0);
+}
+
 TEST_F(Terminal, TabCompletesNamesAndCommands) {
     Start();
     Type("sq\t(16)\r");

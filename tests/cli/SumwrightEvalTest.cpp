@@ -401,6 +401,25 @@ TEST_F(SumwrightEval, ExplainsEachErrorOnStandardErrorWithExplain) {
     EXPECT_EQ(tooLong.err, "  the text is longer than 32,767 characters\n");
 }
 
+// A line read from a file may hold escape sequences that would set the terminal's title,
+// colours or keys: the explanation and every message that repeats input show control
+// characters in caret notation, with the caret still under the character meant.
+TEST_F(SumwrightEval, ShowsTheInputsControlCharactersVisibly) {
+    const std::string input("\x1b)\n|\x1b\x07|)\n\xc2\x9b\x00)\n\x7f)\n", 17);
+    const Outcome r = Run({"--explain"}, QByteArray::fromStdString(input));
+    EXPECT_EQ(r.err, "  ^[)\n"
+                     "    ^ this bracket closes none\n"
+                     "  |^[^G|)\n"
+                     "        ^ this bracket closes none\n"
+                     "  M-^[^@)\n"
+                     "        ^ this bracket closes none\n"
+                     "  ^?)\n"
+                     "    ^ this bracket closes none\n");
+    const Outcome option = Run({"--r\x1b]0;title\x07"});
+    EXPECT_EQ(option.err.substr(0, option.err.find('\n')), "sumwright-eval: unknown option '--r^[]0;title^G'");
+    EXPECT_EQ(option.status, 2);
+}
+
 TEST_F(SumwrightEval, TakesSingleDashOptionWordsAsUsageErrors) {
     const char* const usageErrors[] = {"-h", "-v", "-r", "-e", "-l", "-rad", "-Rad", "-HELP", "-version",
                                        "--Rad", "--HELP", "--radians"};
