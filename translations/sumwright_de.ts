@@ -393,7 +393,7 @@
         <translation>Goldener Schnitt</translation>
     </message>
     <message>
-        <location filename="../engine/FunctionRegistry.cpp" line="+98"/>
+        <location filename="../engine/FunctionRegistry.cpp" line="+125"/>
         <source>Absolute Value</source>
         <translation>Betrag</translation>
     </message>
@@ -553,7 +553,7 @@
         <translation>Arkuskotangens</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>Hyperbolic Sine</source>
         <translation>Sinus hyperbolicus</translation>
     </message>
@@ -593,7 +593,7 @@
         <translation>Areakosinus hyperbolicus</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Inverse Hyperbolic Tangent</source>
         <translation>Areatangens hyperbolicus</translation>
     </message>
@@ -697,6 +697,11 @@
     </message>
     <message>
         <location line="+3"/>
+        <source>the settings file &quot;%1&quot; cannot be written: its folder &quot;%2&quot; may not be written%3.</source>
+        <translation>die Einstellungsdatei „%1“ kann nicht geschrieben werden: in ihren Ordner „%2“ darf nicht geschrieben werden%3.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>the settings file &quot;%1&quot; cannot be locked: &quot;%2&quot; is not a regular file of this user. Remove it, then save again.</source>
         <translation>die Einstellungsdatei „%1“ kann nicht gesperrt werden: „%2“ ist keine normale Datei dieses Benutzers. Entfernen Sie sie und speichern Sie dann erneut.</translation>
     </message>
@@ -894,7 +899,7 @@ SUMWRIGHT_HISTORY leer oder /dev/null, wird keiner geführt.
 </translation>
     </message>
     <message>
-        <location filename="../cli/Interactive.cpp" line="+47"/>
+        <location filename="../cli/Interactive.cpp" line="+48"/>
         <source>The variables are not read with --rewrite.
 </source>
         <translation>Mit --rewrite werden die Variablen nicht gelesen.
@@ -980,12 +985,12 @@ leert die Zeile.
 </translation>
     </message>
     <message>
-        <location filename="../cli/Session.cpp" line="+108"/>
+        <location filename="../cli/Session.cpp" line="+114"/>
         <source>Non-numeric input has been detected in one of the user-defined variables!</source>
         <translation>In einer der benutzerdefinierten Variablen wurde ein nicht numerischer Wert gefunden!</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="+69"/>
+        <location filename="../cli/main.cpp" line="+81"/>
         <source>cannot read back a long line from its temporary file</source>
         <translation>eine lange Zeile kann nicht aus ihrer temporären Datei zurückgelesen werden</translation>
     </message>
@@ -1033,7 +1038,7 @@ leert die Zeile.
         <translation>sie ist keine gewöhnliche Datei von Ihnen</translation>
     </message>
     <message>
-        <location filename="../cli/Lists.cpp" line="+61"/>
+        <location filename="../cli/Lists.cpp" line="+62"/>
         <source>No function begins with &apos;%1&apos;.
 </source>
         <extracomment>%1 is the beginning of a name as typed.</extracomment>
@@ -1041,7 +1046,7 @@ leert die Zeile.
 </translation>
     </message>
     <message>
-        <location filename="../engine/Evaluator.cpp" line="+479"/>
+        <location filename="../engine/Evaluator.cpp" line="+507"/>
         <source>a second decimal separator in one number</source>
         <translation>ein zweites Dezimaltrennzeichen in derselben Zahl</translation>
     </message>
@@ -1260,7 +1265,7 @@ leert die Zeile.
         <translation>Fehler</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+16"/>
         <source>Sumwright - Expression Calculator</source>
         <translation>Sumwright - Ausdrucksrechner</translation>
     </message>
@@ -1337,7 +1342,7 @@ leert die Zeile.
         <translation>Der auszuwertende Ausdruck; die Eingabetaste wertet ihn aus</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+16"/>
         <source>The value of the expression, or an error text</source>
         <translation>Der Wert des Ausdrucks oder ein Fehlertext</translation>
     </message>
@@ -1372,7 +1377,7 @@ leert die Zeile.
         <translation>Über Sumwright</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+44"/>
         <source>Input Error</source>
         <translation>Eingabefehler</translation>
     </message>
@@ -1470,7 +1475,7 @@ leert die Zeile.
 <context>
     <name>sw::frmVariables</name>
     <message>
-        <location filename="../windows/frmVariables.cpp" line="+36"/>
+        <location filename="../windows/frmVariables.cpp" line="+37"/>
         <source>There is an input error in the given value of the variable &apos;%1&apos;.
 Please verify that all of the data entered is numerical.
 
@@ -1545,7 +1550,7 @@ Es gibt drei gültige Zahlenformate:
         <translation>Speichert die Variablen und schließt dieses Fenster</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+47"/>
         <source>Division by Zero</source>
         <translation>Division durch null</translation>
     </message>

@@ -393,7 +393,7 @@
         <translation>Nombre d’or</translation>
     </message>
     <message>
-        <location filename="../engine/FunctionRegistry.cpp" line="+98"/>
+        <location filename="../engine/FunctionRegistry.cpp" line="+125"/>
         <source>Absolute Value</source>
         <translation>Valeur absolue</translation>
     </message>
@@ -553,7 +553,7 @@
         <translation>Arc cotangente</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>Hyperbolic Sine</source>
         <translation>Sinus hyperbolique</translation>
     </message>
@@ -593,7 +593,7 @@
         <translation>Argument cosinus hyperbolique</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Inverse Hyperbolic Tangent</source>
         <translation>Argument tangente hyperbolique</translation>
     </message>
@@ -697,6 +697,11 @@
     </message>
     <message>
         <location line="+3"/>
+        <source>the settings file &quot;%1&quot; cannot be written: its folder &quot;%2&quot; may not be written%3.</source>
+        <translation>le fichier de paramètres « %1 » ne peut pas être écrit : son dossier « %2 » n’est pas accessible en écriture%3.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>the settings file &quot;%1&quot; cannot be locked: &quot;%2&quot; is not a regular file of this user. Remove it, then save again.</source>
         <translation>le fichier de paramètres « %1 » ne peut pas être verrouillé : « %2 » n’est pas un fichier ordinaire de cet utilisateur. Supprimez-le, puis enregistrez de nouveau.</translation>
     </message>
@@ -894,7 +899,7 @@ SUMWRIGHT_HISTORY vide ou /dev/null n’en garde aucun.
 </translation>
     </message>
     <message>
-        <location filename="../cli/Interactive.cpp" line="+47"/>
+        <location filename="../cli/Interactive.cpp" line="+48"/>
         <source>The variables are not read with --rewrite.
 </source>
         <translation>Les variables ne sont pas lues avec --rewrite.
@@ -979,12 +984,12 @@ complète les noms des fonctions et des constantes ; Ctrl+C efface la ligne.
 </translation>
     </message>
     <message>
-        <location filename="../cli/Session.cpp" line="+108"/>
+        <location filename="../cli/Session.cpp" line="+114"/>
         <source>Non-numeric input has been detected in one of the user-defined variables!</source>
         <translation>une valeur non numérique a été trouvée dans l’une des variables de l’utilisateur !</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="+69"/>
+        <location filename="../cli/main.cpp" line="+81"/>
         <source>cannot read back a long line from its temporary file</source>
         <translation>impossible de relire une longue ligne depuis son fichier temporaire</translation>
     </message>
@@ -1032,7 +1037,7 @@ complète les noms des fonctions et des constantes ; Ctrl+C efface la ligne.
         <translation>ce n’est pas un fichier ordinaire qui vous appartient</translation>
     </message>
     <message>
-        <location filename="../cli/Lists.cpp" line="+61"/>
+        <location filename="../cli/Lists.cpp" line="+62"/>
         <source>No function begins with &apos;%1&apos;.
 </source>
         <extracomment>%1 is the beginning of a name as typed.</extracomment>
@@ -1040,7 +1045,7 @@ complète les noms des fonctions et des constantes ; Ctrl+C efface la ligne.
 </translation>
     </message>
     <message>
-        <location filename="../engine/Evaluator.cpp" line="+479"/>
+        <location filename="../engine/Evaluator.cpp" line="+507"/>
         <source>a second decimal separator in one number</source>
         <translation>un second séparateur décimal dans un même nombre</translation>
     </message>
@@ -1259,7 +1264,7 @@ complète les noms des fonctions et des constantes ; Ctrl+C efface la ligne.
         <translation>Erreur</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+16"/>
         <source>Sumwright - Expression Calculator</source>
         <translation>Sumwright - Calculatrice d’expressions</translation>
     </message>
@@ -1336,7 +1341,7 @@ complète les noms des fonctions et des constantes ; Ctrl+C efface la ligne.
         <translation>L’expression à calculer ; Entrée la calcule</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+16"/>
         <source>The value of the expression, or an error text</source>
         <translation>La valeur de l’expression, ou un texte d’erreur</translation>
     </message>
@@ -1371,7 +1376,7 @@ complète les noms des fonctions et des constantes ; Ctrl+C efface la ligne.
         <translation>À propos de Sumwright</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+44"/>
         <source>Input Error</source>
         <translation>Erreur de saisie</translation>
     </message>
@@ -1469,7 +1474,7 @@ complète les noms des fonctions et des constantes ; Ctrl+C efface la ligne.
 <context>
     <name>sw::frmVariables</name>
     <message>
-        <location filename="../windows/frmVariables.cpp" line="+36"/>
+        <location filename="../windows/frmVariables.cpp" line="+37"/>
         <source>There is an input error in the given value of the variable &apos;%1&apos;.
 Please verify that all of the data entered is numerical.
 
@@ -1544,7 +1549,7 @@ Il existe trois formats numériques valides&#xa0;:
         <translation>Enregistre les variables et ferme cette fenêtre</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+47"/>
         <source>Division by Zero</source>
         <translation>Division par zéro</translation>
     </message>

@@ -92,6 +92,10 @@ std::u16string StoreProblemText(const StoreProblem& problem, TextTranslator tran
     case Code::FolderMissing:
         pattern = ForTranslation("Store", "the settings file \"%1\" cannot be written: its folder cannot be created%3.");
         break;
+    case Code::FolderNotWritable:
+        pattern = ForTranslation("Store", "the settings file \"%1\" cannot be written: its folder \"%2\" may not be "
+                                          "written%3.");
+        break;
     case Code::LockUnusable:
         pattern = ForTranslation("Store", "the settings file \"%1\" cannot be locked: \"%2\" is not a regular file of "
                                           "this user. Remove it, then save again.");

@@ -45,7 +45,8 @@ enum class StoreProblemCode {
     Unreadable,      // it exists but cannot be opened or read (error says why)
     Damaged,         // read, but some lines cannot be read; other: the backup's path
     FolderMissing,   // its folder cannot be created (error says why)
-    LockUnusable,    // other: the lock file, which is no regular file of this user
+    FolderNotWritable, // other: its folder, in which no file may be made (error says why)
+    LockUnusable,    // other: the lock file, which is no regular file of this user (root's after sudo)
     LockFailed,      // other: the lock file, which cannot be created or locked (error says why)
     Locked,          // other: the lock file, held by another program for too long
     ReadOnly,        // the file has no write permission: left alone

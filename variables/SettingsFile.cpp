@@ -24,7 +24,7 @@
 namespace sw {
 
 DiskCalls& Disk() {
-    static DiskCalls calls{::read, ::write, ::fsync, ::rename};
+    static DiskCalls calls{::read, ::write, ::fsync, ::rename, ::readlink};
     return calls;
 }
 
@@ -60,10 +60,24 @@ bool OwnedHere(uid_t owner) {
     return owner == me || me == 0;
 }
 
+// How often a resolution or a read that another program's swap of a file or link got in the
+// way of is begun again before the file is reported as changed.
+constexpr int kSwapRetries = 3;
+
 // The path with its chain of links followed, checking each link on the way; a link to
 // nothing gives the missing file it names, which a save then creates. st holds what the
-// path names when found.
+// path names when found. A link that another program replaced between its lstat and its
+// readlink makes the whole chain be followed again.
+SettingsFileContents ResolveOnce(const std::string& path, struct stat& st, bool& found);
+
 SettingsFileContents Resolve(const std::string& path, struct stat& st, bool& found) {
+    for (int attempt = 0;; ++attempt) {
+        SettingsFileContents contents = ResolveOnce(path, st, found);
+        if (contents.state != State::Changed || attempt == kSwapRetries) return contents;
+    }
+}
+
+SettingsFileContents ResolveOnce(const std::string& path, struct stat& st, bool& found) {
     SettingsFileContents contents;
     contents.path = Absolute(path);
     found = false;
@@ -89,7 +103,11 @@ SettingsFileContents Resolve(const std::string& path, struct stat& st, bool& fou
             return contents;
         }
         char target[PATH_MAX];
-        const ssize_t n = ::readlink(contents.path.c_str(), target, sizeof target);
+        const ssize_t n = Disk().readlink(contents.path.c_str(), target, sizeof target);
+        if (n < 0 && errno == EINVAL) {
+            contents.state = State::Changed; // no link any more: swapped meanwhile
+            return contents;
+        }
         if (n <= 0 || n == static_cast<ssize_t>(sizeof target)) {
             contents.state = State::Unreadable;
             contents.error = n < 0 ? errno : ENAMETOOLONG;
@@ -112,7 +130,8 @@ void ReadResolved(SettingsFileContents& contents, const struct stat& found) {
     }
     const int fd = ::open(contents.path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
-        contents.state = errno == ENOENT ? State::Missing : State::Unreadable;
+        // A link now where a regular file was found: swapped meanwhile.
+        contents.state = errno == ENOENT ? State::Missing : errno == ELOOP ? State::Changed : State::Unreadable;
         contents.error = errno;
         return;
     }
@@ -158,6 +177,7 @@ Code CodeOf(State state) {
     case State::Unreadable: return Code::Unreadable;
     case State::ForeignOwner: return Code::ForeignOwner;
     case State::UnsafeFolder: return Code::UnsafeFolder;
+    case State::Changed: return Code::Changed;
     }
     return Code::Unreadable;
 }
@@ -207,11 +227,7 @@ public:
         auto pause = std::chrono::milliseconds(1);
         while (true) {
             const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600);
-            if (fd < 0) {
-                problem.code = errno == ELOOP || errno == EISDIR || errno == ENXIO ? Code::LockUnusable : Code::LockFailed;
-                problem.error = problem.code == Code::LockFailed ? errno : 0;
-                return problem;
-            }
+            if (fd < 0) return Refused(path, errno, problem);
             struct stat held {};
             if (::fstat(fd, &held) != 0 || !S_ISREG(held.st_mode) || !OwnedHere(held.st_uid)) {
                 ::close(fd);
@@ -242,6 +258,25 @@ public:
     }
 
 private:
+    // Why the lock file at path could not be opened (error): a lock of another user's (as
+    // a save run with sudo leaves), which can be removed; a folder in which no file may be
+    // made; or the system's reason.
+    static StoreProblem Refused(const std::string& path, int error, StoreProblem problem) {
+        struct stat there {};
+        const bool exists = ::lstat(path.c_str(), &there) == 0;
+        if (error == ELOOP || error == EISDIR || error == ENXIO || (exists && !OwnedHere(there.st_uid))) {
+            problem.code = Code::LockUnusable;
+        } else if (!exists && (error == EACCES || error == EPERM || error == EROFS)) {
+            problem.code = Code::FolderNotWritable;
+            problem.other = Parent(path);
+            problem.error = error;
+        } else {
+            problem.code = Code::LockFailed;
+            problem.error = error;
+        }
+        return problem;
+    }
+
     int fd_ = -1;
     std::string path_;
 };
@@ -319,7 +354,14 @@ public:
 
     int Open() {
         fd_ = ::open(Parent(target_).c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
-        if (fd_ >= 0) return 0;
+        if (fd_ >= 0) {
+            // The unnamed file gets its name through /proc, which a container or a chroot
+            // may lack.
+            if (::access(ProcName().c_str(), F_OK) == 0) return 0;
+            ::close(fd_);
+            fd_ = -1;
+            return CreateNamed();
+        }
         if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) return errno;
         return CreateNamed();
     }
@@ -328,7 +370,7 @@ public:
     // Gives the complete file its temporary name, for the rename; 0 or the error.
     int Name() {
         if (name_.empty()) {
-            const std::string proc = "/proc/self/fd/" + std::to_string(fd_);
+            const std::string proc = ProcName();
             for (int attempt = 0; name_.empty() && attempt < 100; ++attempt) {
                 const std::string name = NewName();
                 if (::linkat(AT_FDCWD, proc.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) name_ = name;
@@ -349,6 +391,7 @@ public:
     }
 
 private:
+    std::string ProcName() const { return "/proc/self/fd/" + std::to_string(fd_); }
     std::string NewName() {
         static std::mt19937_64 generator{std::random_device{}()};
         return target_ + std::string(kTemporaryMark) + std::to_string(generator() % 1'000'000'000'000);
@@ -377,7 +420,8 @@ private:
 Failure ReplaceFile(const std::string& target, std::string_view bytes, const SettingsFileContents* old,
                     const Expected& expected) {
     TemporaryFile file(target);
-    if (const int error = file.Open(); error != 0) return {Code::NotWritten, error};
+    if (const int error = file.Open(); error != 0)
+        return {error == EACCES || error == EPERM || error == EROFS ? Code::FolderNotWritable : Code::NotWritten, error};
     // Never wider than the old file, and for a new one what the umask gives a new file.
     const mode_t mode = old ? old->mode : 0666 & ~CurrentUmask();
     if (::fchmod(file.fd(), mode) != 0) return {Code::NotWritten, errno};
@@ -413,11 +457,13 @@ bool ReadsBack(const std::string& bytes, std::u16string_view section, const Sett
 } // namespace
 
 SettingsFileContents ReadSettingsFile(const std::string& path) {
-    struct stat st {};
-    bool found = false;
-    SettingsFileContents contents = Resolve(path, st, found);
-    if (found) ReadResolved(contents, st);
-    return contents;
+    for (int attempt = 0;; ++attempt) {
+        struct stat st {};
+        bool found = false;
+        SettingsFileContents contents = Resolve(path, st, found);
+        if (found) ReadResolved(contents, st);
+        if (contents.state != State::Changed || attempt == kSwapRetries) return contents;
+    }
 }
 
 std::string BackupPath(const std::string& file) { return file + ".bak"; }
@@ -493,7 +539,7 @@ StoreProblem SaveSettingsFile(const std::string& path, const SettingsEntries& wr
             return failed(Code::BackupFailed, f.error, backup);
     }
     const Failure f = ReplaceFile(old.path, bytes, previous, {present, old.device, old.inode});
-    if (f.code != Code::None) return failed(f.code, f.error);
+    if (f.code != Code::None) return failed(f.code, f.error, f.code == Code::FolderNotWritable ? Parent(old.path) : "");
     return {};
 }
 

@@ -20,7 +20,8 @@ namespace sw {
 inline constexpr std::size_t kMaxSettingsFileSize = 1 << 20;
 
 struct SettingsFileContents {
-    enum class State { Read, Missing, NotRegular, TooLarge, Unreadable, ForeignOwner, UnsafeFolder } state =
+    // Changed: another program swapped the file or a link on the way while it was read.
+    enum class State { Read, Missing, NotRegular, TooLarge, Unreadable, ForeignOwner, UnsafeFolder, Changed } state =
         State::Missing;
     std::string bytes; // when Read
     std::string path;  // the file itself: the path with its links followed

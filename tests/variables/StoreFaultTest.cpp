@@ -9,6 +9,8 @@
 #include <QProcessEnvironment>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <random>
 #include <string>
 #include <vector>
@@ -66,8 +68,34 @@ TEST_F(StoreFaultTest, ReadOnlyConfigDirectoryFailsTheSaveAndKeepsTheFile) {
     }
     SetDirMode(kAll);
     EXPECT_TRUE(Fine(load.storeProblem)) << Text(load.storeProblem).toStdString();
-    EXPECT_FALSE(Fine(save.storeProblem)) << "the failed save went unreported";
+    // The folder is named as the cause, not the lock that cannot be made in it.
+    EXPECT_EQ(save.storeProblem.code, sw::StoreProblemCode::FolderNotWritable) << Text(save.storeProblem).toStdString();
     EXPECT_TRUE(Text(save.storeProblem).contains(FilePath())) << Text(save.storeProblem).toStdString();
+    EXPECT_TRUE(Text(save.storeProblem).contains("its folder \"" + Dir() + "\" may not be written (" +
+                                                 std::strerror(EACCES) + ")"))
+        << Text(save.storeProblem).toStdString();
+    EXPECT_EQ(ReadFile(), kStored);
+}
+
+// A save run with sudo leaves a lock of root's in the user's folder: the message says to
+// remove it.
+TEST_F(StoreFaultTest, ALockOfAnotherUsersIsNamedWithTheAdviceToRemoveIt) {
+    if (::geteuid() != 0) GTEST_SKIP() << "a lock file of another user's needs root to make";
+    WriteFile(kStored);
+    GiveToNobody(FilePath());
+    GiveToNobody(Dir());
+    const QString lockPath = FilePath() + ".lock";
+    WriteFileAt(lockPath, "");
+    ASSERT_TRUE(QFile::setPermissions(lockPath, QFile::ReadOwner | QFile::WriteOwner));
+    sw::SaveReport save;
+    {
+        Unprivileged guard;
+        ASSERT_TRUE(guard.ok()) << "cannot act as nobody";
+        save = Save(Filled(9));
+    }
+    EXPECT_EQ(save.storeProblem.code, sw::StoreProblemCode::LockUnusable) << Text(save.storeProblem).toStdString();
+    EXPECT_TRUE(Text(save.storeProblem).contains("\"" + lockPath + "\" is not a regular file of this user. Remove it"))
+        << Text(save.storeProblem).toStdString();
     EXPECT_EQ(ReadFile(), kStored);
 }
 

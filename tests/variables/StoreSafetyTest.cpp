@@ -22,6 +22,9 @@
 
 #include <fcntl.h>
 #include <grp.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -68,6 +71,15 @@ int SyncRunningTheHook(int fd) {
     if (duringSync) std::exchange(duringSync, {})();
     return ::fsync(fd);
 }
+std::function<void()> duringReadlink; // runs once before the next readlink
+ssize_t ReadlinkAfterTheHook(const char* path, char* buffer, std::size_t size) {
+    if (duringReadlink) std::exchange(duringReadlink, {})();
+    return ::readlink(path, buffer, size);
+}
+ssize_t ReadlinkFindingNoLinkEver(const char*, char*, std::size_t) {
+    errno = EINVAL;
+    return -1;
+}
 int RenameFailing(const char*, const char*) {
     errno = failingError;
     return -1;
@@ -95,19 +107,19 @@ TEST_F(StoreSafetyTest, DiskFaultsAreReportedByTheirCauseAndLeaveTheFileAsItWas)
         StoreProblemCode code;
         const char* says; // in the message
     } rows[] = {
-        {"a read failing after 16 KiB", {ReadFailingAfterFirstBlock, ::write, ::fsync, ::rename}, EIO,
+        {"a read failing after 16 KiB", {ReadFailingAfterFirstBlock, ::write, ::fsync, ::rename, ::readlink}, EIO,
          StoreProblemCode::Unreadable, "cannot be read"},
-        {"a write failing with EIO", {::read, WriteFailing, ::fsync, ::rename}, EIO, StoreProblemCode::NotWritten,
+        {"a write failing with EIO", {::read, WriteFailing, ::fsync, ::rename, ::readlink}, EIO, StoreProblemCode::NotWritten,
          std::strerror(EIO)},
-        {"a write failing with EPERM", {::read, WriteFailing, ::fsync, ::rename}, EPERM, StoreProblemCode::NotWritten,
+        {"a write failing with EPERM", {::read, WriteFailing, ::fsync, ::rename, ::readlink}, EPERM, StoreProblemCode::NotWritten,
          std::strerror(EPERM)},
-        {"a full disk", {::read, WriteFailing, ::fsync, ::rename}, ENOSPC, StoreProblemCode::NotWritten,
+        {"a full disk", {::read, WriteFailing, ::fsync, ::rename, ::readlink}, ENOSPC, StoreProblemCode::NotWritten,
          "the disk is full"},
-        {"a byte flipped on the way", {::read, WriteFlippingAByte, ::fsync, ::rename}, 0,
+        {"a byte flipped on the way", {::read, WriteFlippingAByte, ::fsync, ::rename, ::readlink}, 0,
          StoreProblemCode::ReadBackFailed, "did not read back"},
-        {"a failing fsync", {::read, ::write, SyncFailing, ::rename}, EIO, StoreProblemCode::NotSynced,
+        {"a failing fsync", {::read, ::write, SyncFailing, ::rename, ::readlink}, EIO, StoreProblemCode::NotSynced,
          "could not be written to the disk"},
-        {"a failing rename", {::read, ::write, ::fsync, RenameFailing}, EXDEV, StoreProblemCode::NotReplaced,
+        {"a failing rename", {::read, ::write, ::fsync, RenameFailing, ::readlink}, EXDEV, StoreProblemCode::NotReplaced,
          std::strerror(EXDEV)},
     };
     const QByteArray stored = LargeFile();
@@ -369,6 +381,94 @@ TEST_F(StoreSafetyTest, ALinkSwappedDuringTheSaveNeitherMovesNorWidensThePrivate
     }
     EXPECT_EQ(ReadFileAt(open), "[Variables]\na=9\n");
     EXPECT_TRUE(QFileInfo(FilePath()).isSymLink());
+}
+
+// Another program (a dotfile manager) may put a file in the link's place between the look
+// at the link and its reading: the chain is followed again, and the load reads and the save
+// replaces the file now there; a place that never holds still is reported as changed.
+TEST_F(StoreSafetyTest, ALinkSwappedForAFileWhileItIsFollowedIsFollowedAgain) {
+    const QString target = Dir() + "/target";
+    WriteFileAt(target, "[Variables]\na=1\n");
+    const auto swapInAFile = [&] {
+        WriteFileAt(Dir() + "/theirs", "[Variables]\na=9\n");
+        ::rename(QFile::encodeName(Dir() + "/theirs").constData(), QFile::encodeName(FilePath()).constData());
+    };
+    DiskFault fault;
+    sw::Disk().readlink = ReadlinkAfterTheHook;
+
+    ASSERT_TRUE(QFile::link(target, FilePath()));
+    duringReadlink = swapInAFile;
+    UserVariables vars;
+    const auto load = Load(vars);
+    EXPECT_FALSE(load.storeProblem) << Text(load.storeProblem).toStdString();
+    EXPECT_EQ(vars.Get('a'), 9);
+
+    ASSERT_TRUE(QFile::remove(FilePath()));
+    ASSERT_TRUE(QFile::link(target, FilePath()));
+    duringReadlink = swapInAFile;
+    const auto save = Save(Filled(5));
+    EXPECT_FALSE(save.storeProblem) << Text(save.storeProblem).toStdString();
+    EXPECT_FALSE(QFileInfo(FilePath()).isSymLink());
+    EXPECT_TRUE(ReadFile().startsWith("[Variables]\na=5\n")) << ReadFile().toStdString();
+    EXPECT_EQ(ReadFileAt(target), "[Variables]\na=1\n");
+
+    ASSERT_TRUE(QFile::remove(FilePath()));
+    ASSERT_TRUE(QFile::link(target, FilePath()));
+    sw::Disk().readlink = ReadlinkFindingNoLinkEver;
+    for (const auto& problem : {Load(vars).storeProblem, Save(Filled(6)).storeProblem}) {
+        EXPECT_EQ(problem.code, StoreProblemCode::Changed) << Text(problem).toStdString();
+        EXPECT_TRUE(Text(problem).contains("was replaced by another program meanwhile")) << Text(problem).toStdString();
+    }
+    EXPECT_EQ(ReadFileAt(target), "[Variables]\na=1\n");
+}
+
+// Hides /proc from this process, as a container or a chroot without it has none: in a mount
+// namespace of its own (and, for an ordinary user, a user namespace mapping only itself).
+bool HideProc() {
+    const uid_t uid = ::geteuid();
+    const gid_t gid = ::getegid();
+    if (uid != 0) {
+        if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return false;
+        const auto write = [](const char* path, const std::string& text) {
+            const int fd = ::open(path, O_WRONLY | O_CLOEXEC);
+            const bool written = fd >= 0 && ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+            if (fd >= 0) ::close(fd);
+            return written;
+        };
+        if (!write("/proc/self/uid_map", std::to_string(uid) + " " + std::to_string(uid) + " 1") ||
+            !write("/proc/self/setgroups", "deny") ||
+            !write("/proc/self/gid_map", std::to_string(gid) + " " + std::to_string(gid) + " 1"))
+            return false;
+    } else if (::unshare(CLONE_NEWNS) != 0) {
+        return false;
+    }
+    return ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+           ::mount("none", "/proc", "tmpfs", 0, "size=16k") == 0 && ::access("/proc/self/fd", F_OK) != 0;
+}
+
+// Without /proc the unnamed copy cannot be given its name: the save writes a named copy,
+// which a failed save removes at once.
+TEST_F(StoreSafetyTest, SavesWithoutProc) {
+    WriteFile(kStored);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (!HideProc()) ::_exit(77);
+        if (Save(Filled(5)).storeProblem) ::_exit(1);
+        DiskFault fault;
+        failingError = EIO;
+        sw::Disk().fsync = SyncFailing;
+        ::_exit(Save(Filled(6)).storeProblem.code == StoreProblemCode::NotSynced ? 0 : 2);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "/proc cannot be hidden here (no mount or user namespace)";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the save failed; 2: the failed save was not reported by its cause";
+    UserVariables vars;
+    EXPECT_FALSE(Load(vars).storeProblem);
+    EXPECT_EQ(vars.values, Filled(5).values);
+    EXPECT_EQ(Entries(), QStringList{"QM_Sumwright.conf"}) << "debris left";
 }
 
 // In a folder others may write, a link could point anywhere another user likes: refused.
