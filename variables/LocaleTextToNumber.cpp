@@ -22,6 +22,8 @@ namespace {
 
 bool IsBlank(char16_t c) { return c == u' ' || c == u'\t'; }
 
+constexpr char16_t kArabicDecimalSeparator = u'\u066b';
+
 bool StartsWith(std::u16string_view text, std::u16string_view prefix) {
     return !prefix.empty() && text.substr(0, prefix.size()) == prefix;
 }
@@ -115,34 +117,30 @@ std::optional<double> ReadNumber(std::u16string_view text, std::u16string_view d
     }
 }
 
-// The one separator of a plain number: "." or ",", once, and no other; else 0.
+// The one separator of a plain number: ".", "," or the Arabic decimal separator U+066B
+// (which earlier versions wrote under some locales), once, and no other; else 0.
 char16_t OnlySeparator(std::u16string_view text) {
     char16_t found = 0;
     for (char16_t c : text) {
-        if (c != u'.' && c != u',') continue;
+        if (c != u'.' && c != u',' && c != kArabicDecimalSeparator) continue;
         if (found != 0) return 0;
         found = c;
     }
     return found;
 }
 
-// The usual separators of a language, for a locale the C library has no data for: the
-// decimal comma of most of Europe and South America, grouped by "." or by a space.
-NumberFormat FormatOfLanguage(std::string_view name) {
-    const std::string_view language = name.substr(0, name.find_first_of("_.@"));
-    const std::string_view region = name.size() > language.size() && name[language.size()] == '_'
-                                        ? name.substr(language.size() + 1, 2)
-                                        : std::string_view();
-    static constexpr std::string_view kDotGroup[] = {"de", "es", "it", "nl", "pt", "da", "id", "tr", "el", "ro",
-                                                     "hr", "sl", "sr", "ca", "gl", "eu", "is", "vi", "az"};
-    static constexpr std::string_view kSpaceGroup[] = {"fr", "ru", "pl", "cs", "sk", "sv", "fi", "nb", "nn", "no",
-                                                       "uk", "be", "bg", "hu", "lt", "lv", "et", "kk"};
-    if (language == "de" && (region == "CH" || region == "LI")) return {u".", u"\u2019"};
-    for (std::string_view l : kDotGroup)
-        if (language == l) return {u",", u"."};
-    for (std::string_view l : kSpaceGroup)
-        if (language == l) return {u",", u"\u00a0"};
-    return {u".", u","};
+// A separator of the C library's locale data as text: its bytes are in the locale's codeset,
+// UTF-8 or one that agrees with ASCII on its ASCII bytes; empty when it is neither.
+std::u16string SeparatorText(const char* bytes, bool utf8, bool& understood) {
+    const std::string_view text(bytes);
+    if (utf8) return FromUtf8(text);
+    for (char c : text) {
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            understood = false;
+            return {};
+        }
+    }
+    return FromUtf8(text);
 }
 
 const char* EnvironmentLocaleName() {
@@ -159,12 +157,15 @@ NumberFormat NumberFormatOf(const char* localeName) {
     // library's tables say; asking it would also make it read its alias file first.
     const std::string_view base = std::string_view(name).substr(0, std::string_view(name).find_first_of(".@"));
     if (base == "C" || base == "POSIX") return {u".", u","};
-    const locale_t locale = ::newlocale(LC_NUMERIC_MASK, localeName, static_cast<locale_t>(nullptr));
-    if (!locale) return FormatOfLanguage(name);
+    const locale_t locale = ::newlocale(LC_NUMERIC_MASK | LC_CTYPE_MASK, name, static_cast<locale_t>(nullptr));
+    if (!locale) return NumberFormatFromTable(name);
+    const bool utf8 = std::strcmp(::nl_langinfo_l(CODESET, locale), "UTF-8") == 0;
+    bool understood = true;
     NumberFormat format;
-    format.decimal = FromUtf8(::nl_langinfo_l(RADIXCHAR, locale));
-    format.group = FromUtf8(::nl_langinfo_l(THOUSEP, locale));
+    format.decimal = SeparatorText(::nl_langinfo_l(RADIXCHAR, locale), utf8, understood);
+    format.group = SeparatorText(::nl_langinfo_l(THOUSEP, locale), utf8, understood);
     ::freelocale(locale);
+    if (!understood) return NumberFormatFromTable(name);
     if (format.decimal.empty()) format.decimal = u".";
     if (format.group.empty() && format.decimal == u".") format.group = u",";
     return format;

@@ -35,7 +35,7 @@ SaveReport SaveVariables(UserVariables& vars, SettingsStore& store, const Number
     std::u16string text;
     for (std::size_t i = 0; i < VariableLetters.size(); ++i) {
         const char16_t key[] = {static_cast<char16_t>(VariableLetters[i]), 0};
-        NumberToText(vars.values[i], format.decimal, text);
+        NumberToText(vars.values[i], StoredDecimalSeparator(format), text);
         if (vars.Assigned(key[0]))
             store.Write(key, text);
         else

@@ -23,7 +23,6 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 
 #include <algorithm>
@@ -36,7 +35,7 @@ namespace {
 
 CalculatorSetup ShownWithLocaleSeparator() {
     CalculatorSetup setup;
-    setup.decimalSeparator = QLocale::system().decimalPoint().toStdU16String();
+    setup.decimalSeparator = UserNumberFormat().decimal;
     return setup;
 }
 
@@ -173,7 +172,7 @@ frmVariables* frmEval::VariablesWindow() const { return variablesWindow_.Get(); 
 frmFunctions* frmEval::FunctionsWindow() const { return functionsWindow_.Get(); }
 
 void frmEval::Form_Load() {
-    const LoadReport report = LoadVariables(calculator_.Variables(), *store_, SystemNumberFormat());
+    const LoadReport report = LoadVariables(calculator_.Variables(), *store_, UserNumberFormat());
     loadFoundNonNumeric_ = report.nonNumeric;
     loadStoreProblem_ = StoreProblemMessage(report.storeProblem);
 }
@@ -289,7 +288,7 @@ bool frmEval::SaveForEnding() {
 void frmEval::Form_Unload() {
     if (saved_) return;
     saved_ = true;
-    const SaveReport report = SaveVariables(calculator_.Variables(), *store_, SystemNumberFormat());
+    const SaveReport report = SaveVariables(calculator_.Variables(), *store_, UserNumberFormat());
     saveFailed_ = static_cast<bool>(report.storeProblem);
     if (report.storeProblem) ShowStoreWriteProblem(this, StoreProblemMessage(report.storeProblem));
     // The tool windows end with the program without closing steps of their own, so the

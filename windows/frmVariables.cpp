@@ -20,7 +20,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QLocale>
 #include <QPushButton>
 
 #include <limits>
@@ -113,14 +112,14 @@ void frmVariables::FocusValueField() {
 void frmVariables::lstVariables_Click() {
     const QChar letter = SelectedLetter();
     if (letter.isNull()) return;
-    const std::u16string separator = QLocale::system().decimalPoint().toStdU16String();
+    const std::u16string separator = UserNumberFormat().decimal;
     const std::u16string text = NumberToText(variables_.Get(letter.unicode()), separator);
     txtVariable->setText(QString::fromStdU16String(text));
     FocusValueField();
 }
 
 void frmVariables::btnAssign_Click() {
-    const AssignOutcome outcome = AssignValue(Utf16View(txtVariable->text()), SystemNumberFormat(),
+    const AssignOutcome outcome = AssignValue(Utf16View(txtVariable->text()), UserNumberFormat(),
                                               lastAnswer_ ? lastAnswer_() : std::nullopt);
     if (!outcome.ok) {
         if (outcome.divisionByZero)
@@ -140,7 +139,7 @@ void frmVariables::btnAssign_Click() {
 
 // A failure is shown once, until a save succeeds again; each Assign and the close try again.
 void frmVariables::Save() {
-    const SaveReport report = SaveVariables(variables_, store_, SystemNumberFormat());
+    const SaveReport report = SaveVariables(variables_, store_, UserNumberFormat());
     if (!report.storeProblem) {
         saveProblemShown_ = false;
         return;

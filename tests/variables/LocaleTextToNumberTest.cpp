@@ -8,7 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+
+#include <langinfo.h>
+#include <locale.h>
 #include <limits>
 #include <optional>
 
@@ -122,6 +127,16 @@ TEST(ReadStoredNumberText, ReadsAValueWhicheverLocaleWroteIt) {
         {u"1,000", Loc::C, 1.0},
         {u"0,125", Loc::C, 0.125},
         {u"0.125", Loc::German, 0.125},
+        // The Arabic decimal separator alone, as earlier versions stored it under some
+        // locales, is a decimal separator in every locale.
+        {u"0\u066b25", Loc::C, 0.25},
+        {u"-1\u066b5E+20", Loc::German, -1.5e20},
+        {u"2\u066b5", Loc::Pashto, 2.5},
+        {u"1\u066b234", Loc::English, 1.234},
+        {u"2.5", Loc::Pashto, 2.5},
+        {u"2,5", Loc::Pashto, 2.5},
+        {u"1\u066b2\u066b3", Loc::Pashto, No},
+        {u"1\u066b2.3", Loc::C, No},
         // The largest Double as the number-to-text rule writes it, and just beyond it.
         {u"1.79769313486232E+308", Loc::C, std::numeric_limits<double>::max()},
         {u"-1,79769313486232E+308", Loc::English, std::numeric_limits<double>::lowest()},
@@ -140,6 +155,54 @@ TEST(ReadStoredNumberText, ReadsAValueWhicheverLocaleWroteIt) {
         EXPECT_EQ(sw::ReadStoredNumberText(row.text, LocaleOf(row.loc)), row.expected)
             << "text \"" << Narrow(row.text) << "\" under " << NameOf(row.loc);
     }
+}
+
+// The decimal separator of each locale, as the GNU C library's data give it: both programs
+// show and read numbers with it, whether or not the system has the locale's data.
+struct SeparatorRow {
+    const char* locale;
+    const char16_t* decimal;
+};
+constexpr SeparatorRow kSeparators[] = {
+    {"C", u"."},           {"POSIX", u"."},       {"C.UTF-8", u"."},      {"en_US.UTF-8", u"."},
+    {"en_GB", u"."},       {"de_DE.UTF-8", u","}, {"de_CH.UTF-8", u"."},  {"de_AT", u","},
+    {"fr_FR.UTF-8", u","}, {"fr_CH", u"."},       {"pt_PT.UTF-8", u","},  {"pt_BR", u","},
+    {"en_ZA.UTF-8", u"."}, {"ar_EG.UTF-8", u"."}, {"ar_SA", u"."},        {"fa_IR.UTF-8", u"."},
+    {"ps_AF.UTF-8", u"\u066b"}, {"ur_IN", u"."},  {"hi_IN.UTF-8", u"."},  {"ja_JP.UTF-8", u"."},
+    {"zh_CN", u"."},       {"es_ES", u","},       {"es_MX", u"."},        {"it_IT", u","},
+    {"ru_RU", u","},       {"sv_SE", u","},       {"tr_TR", u","},        {"sr_RS@latin", u","},
+    {"ca_ES.UTF-8@valencia", u","},
+    // A territory the library does not know takes its language's; an unknown language ".".
+    {"de_XX.UTF-8", u","}, {"fr_ZZ", u","},       {"xx_YY", u"."},
+};
+
+TEST(NumberFormat, TheTableGivesTheCLibrarysDecimalSeparatorOfEachLocale) {
+    for (const SeparatorRow& row : kSeparators) {
+        EXPECT_EQ(Narrow(sw::NumberFormatFromTable(row.locale).decimal), Narrow(row.decimal)) << row.locale;
+        // Installed or not, the named locale gives the same.
+        EXPECT_EQ(Narrow(sw::NumberFormatOf(row.locale).decimal), Narrow(row.decimal)) << row.locale;
+    }
+    EXPECT_EQ(Narrow(sw::NumberFormatFromTable("de_CH").group), "\u2019");
+    EXPECT_EQ(Narrow(sw::NumberFormatFromTable("ps_AF").group), "\u066c");
+    EXPECT_EQ(Narrow(sw::NumberFormatFromTable("pt_PT").group), "");
+}
+
+// Every locale of the table whose data the system has: the table says what the library says.
+TEST(NumberFormat, TheTableAgreesWithTheInstalledLocaleData) {
+    int installed = 0;
+    for (const std::string_view name : sw::NumberFormatTableLocales()) {
+        const std::size_t at = name.find('@');
+        const std::string utf8 = std::string(name.substr(0, at)) + ".UTF-8" + std::string(name.substr(std::min(at, name.size())));
+        const locale_t locale = ::newlocale(LC_NUMERIC_MASK | LC_CTYPE_MASK, utf8.c_str(), static_cast<locale_t>(nullptr));
+        if (!locale) continue;
+        ++installed;
+        const std::string decimal = ::nl_langinfo_l(RADIXCHAR, locale), group = ::nl_langinfo_l(THOUSEP, locale);
+        ::freelocale(locale);
+        const sw::NumberFormat table = sw::NumberFormatFromTable(name);
+        EXPECT_EQ(Narrow(table.decimal), decimal) << name;
+        EXPECT_EQ(Narrow(table.group), group) << name;
+    }
+    if (installed == 0) GTEST_SKIP() << "no locale data installed but C (Debian: locales-all)";
 }
 
 TEST(ReadNumberText, KeepsTheSignOfZeroAndOfAnUnderflow) {

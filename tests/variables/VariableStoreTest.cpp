@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 
+#include <algorithm>
 #include <limits>
 #include <utility>
 
@@ -144,7 +145,7 @@ TEST_F(StoreTest, EveryValueWrittenUnderOneLocaleReadsBackUnderEachOther) {
     const double values[] = {0.001, 0.125, 2.718, 999.999, 1234.5, -2.5e-5, 0.333333333333333,
                              std::numeric_limits<double>::max(), -std::numeric_limits<double>::max(),
                              std::numeric_limits<double>::denorm_min()};
-    const Loc locales[] = {Loc::C, Loc::English, Loc::German};
+    const Loc locales[] = {Loc::C, Loc::English, Loc::German, Loc::Pashto};
     for (const Loc from : locales) {
         for (const Loc to : locales) {
             QFile::remove(FilePath());
@@ -156,12 +157,32 @@ TEST_F(StoreTest, EveryValueWrittenUnderOneLocaleReadsBackUnderEachOther) {
             const auto load = Reload(back, LocaleOf(to));
             const std::string name = std::string(NameOf(from)) + " to " + NameOf(to) + ":\n" + ReadFile().toStdString();
             EXPECT_FALSE(load.nonNumeric) << name;
+            // Only "." or "," as the separator, and ASCII digits.
+            const QByteArray file = ReadFile();
+            EXPECT_TRUE(std::all_of(file.begin(), file.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) << name;
+            EXPECT_TRUE(file.contains(from == Loc::German ? "\na=\"0,001\"\n" : "\na=0.001\n")) << name;
             for (std::size_t i = 0; i < std::size(values); ++i)
                 EXPECT_EQ(back.values[i], sw::ReadStoredNumberText(sw::NumberToText(values[i], u"."), CLocale()))
                     << name << " value " << values[i];
             EXPECT_EQ(back.Get(u'a'), 0.001) << name;
             EXPECT_EQ(back.Get(u'i'), std::numeric_limits<double>::max()) << name;
         }
+    }
+}
+
+// A file that holds the Arabic decimal separator (as earlier versions wrote it under some
+// locales) reads back as its values under every locale, and is rewritten with ".".
+TEST_F(StoreTest, StoredArabicDecimalSeparatorsReadAsTheirValuesEverywhere) {
+    for (const Loc reader : {Loc::C, Loc::English, Loc::German, Loc::Pashto}) {
+        WriteFile(QString::fromUtf16(u"[Variables]\na=0\u066b25\nb=-1\u066b5E+20\nc=3\n").toUtf8());
+        UserVariables back;
+        const auto load = Reload(back, LocaleOf(reader));
+        EXPECT_FALSE(load.nonNumeric) << NameOf(reader);
+        EXPECT_EQ(back.Get(u'a'), 0.25) << NameOf(reader);
+        EXPECT_EQ(back.Get(u'b'), -1.5e20) << NameOf(reader);
+        back.Set(u'a', back.Get(u'a'));
+        ASSERT_TRUE(Fine(Save(back, LocaleOf(Loc::Pashto)).storeProblem));
+        EXPECT_TRUE(ReadFile().contains("\na=0.25\n")) << ReadFile().toStdString();
     }
 }
 

@@ -13,7 +13,6 @@
 
 #include <QClipboard>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMimeData>
 #include <QListWidget>
 #include <QPushButton>
@@ -210,9 +209,11 @@ private slots:
         QVERIFY(f.field("Text2")->text().isEmpty());
     }
 
-    // Also run under a locale with a decimal comma (see CMakeLists.txt).
+    // Also run under locales with a decimal comma and with the Arabic decimal separator
+    // (see CMakeLists.txt), which the settings file never holds.
     void numbersAreShownWithTheLocaleDecimalSeparator() {
-        const QString point = QLocale::system().decimalPoint();
+        const QString point = sw::ToQString(sw::UserNumberFormat().decimal);
+        const QString stored = point == "," ? "," : ".";
         Fixture f({{"d", "2" + point + "5"}});
         f.start();
         QCOMPARE(f.evaluate("1.5+d"), "4");
@@ -229,6 +230,8 @@ private slots:
         QTest::keyClick(value, Qt::Key_Return);
         QCOMPARE(value->text(), "0" + point + "25");
         QCOMPARE(f.window->Variables().Get(u'd'), 0.25);
+        variables->close();
+        QCOMPARE(f.state->values.value("d"), "0" + stored + "25");
     }
 
     void angleToggleChangesNextResultOfSin() {

@@ -4,9 +4,6 @@
 
 #pragma once
 
-#include "variables/LocaleTextToNumber.h"
-
-#include <QLocale>
 #include <QString>
 #include <QStringView>
 
@@ -28,12 +25,5 @@ inline std::u16string_view Utf16View(QStringView text) {
 inline QStringView QtView(std::u16string_view text) { return {text.data(), static_cast<qsizetype>(text.size())}; }
 
 inline QString ToQString(std::u16string_view text) { return QtView(text).toString(); }
-
-// The separators of numbers in a Qt locale, as the store reads and writes them; the windows
-// show numbers by QLocale::system(), so they hand the store the same separators.
-inline NumberFormat NumberFormatOf(const QLocale& locale) {
-    return {locale.decimalPoint().toStdU16String(), locale.groupSeparator().toStdU16String()};
-}
-inline NumberFormat SystemNumberFormat() { return NumberFormatOf(QLocale::system()); }
 
 } // namespace sw
