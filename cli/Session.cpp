@@ -218,7 +218,7 @@ void Session::Show(std::u16string_view typed, std::u16string_view expression, ch
 }
 
 // Shows the error under the typed text, at the typed character the engine's position came
-// from; under the engine's text when ANS was put in for a value.
+// from; where ANS was put in for a value, the value as the answer line showed it.
 void Session::Place(Explanation& explanation, std::u16string_view typed, std::u16string_view expression,
                     std::u16string_view engineText) {
     if (EngineHoldsTyped(typed, engineText)) {
@@ -226,12 +226,18 @@ void Session::Place(Explanation& explanation, std::u16string_view typed, std::u1
         return;
     }
     explanation.text = engineText;
-    if (expression != typed) return;
     // Only an error pays for finding where the characters came from.
-    const std::vector<std::uint32_t> origins = sw::PreparedOrigins(typed);
+    const std::vector<std::uint32_t> origins = sw::PreparedOrigins(expression);
     if (origins.size() != engineText.size()) return;
-    explanation.text = typed;
-    explanation.position = explanation.position < origins.size() ? origins[explanation.position] : typed.size();
+    const std::size_t at = explanation.position < origins.size() ? origins[explanation.position] : expression.size();
+    if (expression == typed) {
+        explanation.text = typed;
+        explanation.position = at;
+        return;
+    }
+    std::vector<std::uint32_t> shownAt;
+    explanation.text = calculator_.ShownWithAnswer(typed, shownAt);
+    explanation.position = at < shownAt.size() ? shownAt[at] : explanation.text.size();
 }
 
 std::string ExplanationLines(const Explanation& explanation) {

@@ -71,8 +71,8 @@ private:
     void RunPart(std::u16string_view part);
     void RewritePart(const UnitFile& line, std::size_t begin, std::size_t end, sw::TextSink& out);
     void Show(std::u16string_view typed, std::u16string_view expression, char16_t assignTo);
-    static void Place(Explanation& explanation, std::u16string_view typed, std::u16string_view expression,
-                      std::u16string_view engineText);
+    void Place(Explanation& explanation, std::u16string_view typed, std::u16string_view expression,
+               std::u16string_view engineText);
     void LoadStoredVariables();
 
     bool rewriteOnly_;

@@ -7,6 +7,7 @@
 #include "command/PrepareExpression.h"
 #include "command/PrepareExpressionStreamed.h"
 #include "engine/Chars.h"
+#include "engine/NumberToText.h"
 
 #include <charconv>
 #include <utility>
@@ -35,17 +36,16 @@ EvaluateResult Calculator::Evaluate(std::u16string_view fieldText) {
 
 // The rewriting drops spaces before it reads a name, so "a ns" is ANS as "sq r" is SQR; the
 // match skips them too, and a text with ANS goes on without its spaces.
-std::u16string_view Calculator::WithAnswer(std::u16string_view fieldText) {
-    if (!hasAnswer_) return fieldText;
+namespace {
+
+// Walks fieldText as WithAnswer reads it: each character kept goes to keep(c), each ANS
+// to answer(); answers whether an ANS was found.
+template <class Keep, class Answer> bool ForEachPart(std::u16string_view fieldText, Keep keep, Answer answer) {
     // The next letter at or after i, skipping spaces; 0 at the end.
     const auto letterAt = [fieldText](std::size_t& i) -> char16_t {
         while (i < fieldText.size() && fieldText[i] == u' ') ++i;
         return i < fieldText.size() ? AsciiUpper(fieldText[i]) : u'\0';
     };
-    char digits[400];
-    const std::to_chars_result written = std::to_chars(digits, digits + sizeof digits, answer_, std::chars_format::fixed);
-    std::u16string& out = withAnswer_;
-    out.clear();
     bool found = false;
     char16_t before = 0; // the character before i that is not a space
     for (std::size_t i = 0; i < fieldText.size();) {
@@ -58,19 +58,57 @@ std::u16string_view Calculator::WithAnswer(std::u16string_view fieldText) {
         const bool starts = AsciiUpper(c) == u'A' && !IsAsciiLetter(before) && letterAt(end) == u'N' &&
                             (++end, letterAt(end) == u'S') && (++end, !IsAsciiLetter(letterAt(end)));
         if (!starts) {
-            out += c;
+            keep(c);
             before = c;
             ++i;
             continue;
         }
         found = true;
-        out += u'(';
-        for (const char* d = digits; d != written.ptr; ++d) out += static_cast<char16_t>(*d);
-        out += u')';
+        answer();
         before = u')';
         i = end;
     }
+    return found;
+}
+
+} // namespace
+
+// The last answer with all its digits, in brackets.
+std::u16string Calculator::ExactAnswer() const {
+    char digits[400];
+    const std::to_chars_result written = std::to_chars(digits, digits + sizeof digits, answer_, std::chars_format::fixed);
+    std::u16string text = u"(";
+    for (const char* d = digits; d != written.ptr; ++d) text += static_cast<char16_t>(*d);
+    return text += u')';
+}
+
+std::u16string_view Calculator::WithAnswer(std::u16string_view fieldText) {
+    if (!hasAnswer_) return fieldText;
+    const std::u16string exact = ExactAnswer();
+    std::u16string& out = withAnswer_;
+    out.clear();
+    const bool found = ForEachPart(fieldText, [&out](char16_t c) { out += c; }, [&] { out += exact; });
     return found ? std::u16string_view(out) : fieldText;
+}
+
+std::u16string Calculator::ShownWithAnswer(std::u16string_view fieldText, std::vector<std::uint32_t>& fromWithAnswer) {
+    fromWithAnswer.clear();
+    std::u16string shown;
+    if (!hasAnswer_ || !ForEachPart(fieldText, [](char16_t) {}, [] {})) {
+        shown = fieldText;
+        for (std::uint32_t i = 0; i < shown.size(); ++i) fromWithAnswer.push_back(i);
+        return shown;
+    }
+    const std::size_t exactLength = ExactAnswer().size();
+    const std::u16string value = u"(" + NumberToText(answer_, evaluator_.Context().decimalSeparator) + u")";
+    ForEachPart(fieldText, [&](char16_t c) {
+        fromWithAnswer.push_back(static_cast<std::uint32_t>(shown.size()));
+        shown += c;
+    }, [&] {
+        fromWithAnswer.insert(fromWithAnswer.end(), exactLength, static_cast<std::uint32_t>(shown.size()));
+        shown += value;
+    });
+    return shown;
 }
 
 std::u16string Calculator::Rewrite(std::u16string_view fieldText) {

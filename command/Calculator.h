@@ -10,7 +10,9 @@
 #include "engine/Evaluator.h"
 #include "engine/RandomGenerator.h"
 
+#include <cstdint>
 #include <optional>
+#include <vector>
 #include <string>
 #include <string_view>
 
@@ -51,6 +53,11 @@ public:
     // it is used exactly; fieldText itself before the first answer or when it has no ANS.
     // What it gives stays valid until the next call.
     std::u16string_view WithAnswer(std::u16string_view fieldText);
+    // WithAnswer's text as the user is shown it, with the last answer as the result field
+    // shows it ("(0.333333333333333)"); fromWithAnswer receives, for each character of
+    // WithAnswer(fieldText), the index of the shown character it stands for (for the
+    // characters of an answer, its "(").
+    std::u16string ShownWithAnswer(std::u16string_view fieldText, std::vector<std::uint32_t>& fromWithAnswer);
     // The value of the last Evaluate command that gave one; none before the first.
     std::optional<double> Answer() const { return hasAnswer_ ? std::optional<double>(answer_) : std::nullopt; }
     // What the Evaluate command would hand to the engine; reseeds as the command does.
@@ -71,6 +78,7 @@ private:
     bool hasAnswer_ = false;
     double answer_ = 0.0;
     std::u16string withAnswer_; // the storage of WithAnswer
+    std::u16string ExactAnswer() const;
 };
 
 } // namespace sw

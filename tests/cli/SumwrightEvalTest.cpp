@@ -393,7 +393,7 @@ TEST_F(SumwrightEval, ExplainsEachErrorOnStandardErrorWithExplain) {
                      "         ^ division by zero\n"
                      "  .5/0\n"
                      "    ^ division by zero\n"
-                     "  (1)/0\n" // the text as the engine held it, when ANS stood for a value
+                     "  (1)/0\n" // ANS as the value it stood for
                      "     ^ division by zero\n");
     EXPECT_EQ(Run({}, "1/0\n").err, ""); // only when asked
     const Outcome tooLong = Run({"--explain"}, QByteArray(40000, '1') + "\n");
@@ -418,6 +418,21 @@ TEST_F(SumwrightEval, ShowsTheInputsControlCharactersVisibly) {
     const Outcome option = Run({"--r\x1b]0;title\x07"});
     EXPECT_EQ(option.err.substr(0, option.err.find('\n')), "sumwright-eval: unknown option '--r^[]0;title^G'");
     EXPECT_EQ(option.status, 2);
+}
+
+// The value ANS stood for is explained as its answer line showed it, with the locale's
+// separator, whether or not the system has the locale's data.
+TEST_F(SumwrightEval, ExplainsAnAnswerAsItsLineShowedIt) {
+    const struct {
+        const char* locale;
+        const char* third;
+    } locales[] = {{"C.UTF-8", "0.333333333333333"}, {"de_DE.UTF-8", "0,333333333333333"}, {"ps_AF.UTF-8", "0\u066b333333333333333"}};
+    for (const auto& l : locales) {
+        const Outcome r = Run({"--explain"}, "1/3\nans/0\n2 * ans + sqr(-1)\n", l.locale);
+        EXPECT_EQ(r.out, std::string(l.third) + "\nError\nError\n") << l.locale;
+        EXPECT_NE(r.err.find(std::string("  (") + l.third + ")/0\n                     ^ "), std::string::npos) << l.locale << "\n" << r.err;
+        EXPECT_NE(r.err.find(std::string("  2*(") + l.third + ")+sqr(-1)\n                        ^ "), std::string::npos) << l.locale << "\n" << r.err;
+    }
 }
 
 TEST_F(SumwrightEval, TakesSingleDashOptionWordsAsUsageErrors) {
