@@ -4,7 +4,6 @@
 
 #include "cli/Interactive.h"
 
-#include "cli/HistoryFile.h"
 #include "cli/LineEditor.h"
 #include "cli/Lists.h"
 #include "cli/LineText.h"
@@ -14,6 +13,7 @@
 #include "engine/Chars.h"
 #include "engine/FunctionRegistry.h"
 #include "engine/NumberToText.h"
+#include "variables/HistoryFile.h"
 
 #include <algorithm>
 #include <array>
@@ -173,7 +173,9 @@ bool OutputFailed() { return std::fflush(stdout) != 0 || std::ferror(stdout) != 
 
 int RunInteractive(Session& session) {
     TerminalSignals sigs;
-    HistoryFile history(HistoryPath());
+    HistoryFile history(HistoryPath(), {"sumwright-eval", [](const char* pattern) {
+                                            return std::string(Translated("History", pattern));
+                                        }});
     std::vector<std::string> kept = history.Load();
     const std::string newest = kept.empty() ? std::string() : kept.back();
     const std::unique_ptr<LineEditor> editor = OpenLineEditor({Completions, std::move(kept)}, sigs);

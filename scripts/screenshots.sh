@@ -50,8 +50,8 @@ for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
 export DISPLAY=:$(head -n 1 "$work/display")
 # The program reads its language and number format from LANG; the C library need not
 # know the locale for that.
-export XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime LANG=$locale
-unset WAYLAND_DISPLAY QT_QPA_PLATFORM LANGUAGE LC_ALL LC_MESSAGES
+export XDG_CONFIG_HOME=$work/config XDG_STATE_HOME=$work/state XDG_RUNTIME_DIR=$work/runtime LANG=$locale
+unset WAYLAND_DISPLAY QT_QPA_PLATFORM LANGUAGE LC_ALL LC_MESSAGES SUMWRIGHT_HISTORY
 mkdir -p "$XDG_CONFIG_HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
 # A few stored variables, so that the Variables window shows values.
 printf '[Variables]\na=2\nr=0.5\nx=3\n' >"$XDG_CONFIG_HOME/QM_Sumwright.conf"

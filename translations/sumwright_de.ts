@@ -654,6 +654,40 @@
     </message>
 </context>
 <context>
+    <name>History</name>
+    <message>
+        <location filename="../variables/HistoryFile.cpp" line="+176"/>
+        <source>the history file %1 is not used: %2</source>
+        <extracomment>%1 is the history file&apos;s name, %2 the reason.</extracomment>
+        <translation>die Verlaufsdatei %1 wird nicht benutzt: %2</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>its name is not an absolute path</source>
+        <translation>ihr Name ist kein absoluter Pfad</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>others may write its folder</source>
+        <translation>andere dürfen in ihren Ordner schreiben</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>it is a link</source>
+        <translation>sie ist ein symbolischer Link</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>it is not a regular file of yours</source>
+        <translation>sie ist keine gewöhnliche Datei von Ihnen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>another program holds its lock</source>
+        <translation>ein anderes Programm hält ihre Sperre</translation>
+    </message>
+</context>
+<context>
     <name>Store</name>
     <message>
         <location filename="../variables/Settings.cpp" line="+65"/>
@@ -1010,32 +1044,6 @@ leert die Zeile.
         <location line="-50"/>
         <source>cannot write standard output</source>
         <translation>die Standardausgabe kann nicht geschrieben werden</translation>
-    </message>
-    <message>
-        <location filename="../cli/HistoryFile.cpp" line="+138"/>
-        <source>the history file %1 is not used: %2</source>
-        <extracomment>%1 is the history file&apos;s name, %2 the reason.</extracomment>
-        <translation>die Verlaufsdatei %1 wird nicht benutzt: %2</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>its name is not an absolute path</source>
-        <translation>ihr Name ist kein absoluter Pfad</translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>others may write its folder</source>
-        <translation>andere dürfen in ihren Ordner schreiben</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>it is a link</source>
-        <translation>sie ist ein symbolischer Link</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>it is not a regular file of yours</source>
-        <translation>sie ist keine gewöhnliche Datei von Ihnen</translation>
     </message>
     <message>
         <location filename="../cli/Lists.cpp" line="+62"/>

@@ -654,6 +654,40 @@
     </message>
 </context>
 <context>
+    <name>History</name>
+    <message>
+        <location filename="../variables/HistoryFile.cpp" line="+176"/>
+        <source>the history file %1 is not used: %2</source>
+        <extracomment>%1 is the history file&apos;s name, %2 the reason.</extracomment>
+        <translation>le fichier d’historique %1 n’est pas utilisé : %2</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>its name is not an absolute path</source>
+        <translation>son nom n’est pas un chemin absolu</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>others may write its folder</source>
+        <translation>d’autres peuvent écrire dans son dossier</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>it is a link</source>
+        <translation>c’est un lien</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>it is not a regular file of yours</source>
+        <translation>ce n’est pas un fichier ordinaire qui vous appartient</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>another program holds its lock</source>
+        <translation>un autre programme détient son verrou</translation>
+    </message>
+</context>
+<context>
     <name>Store</name>
     <message>
         <location filename="../variables/Settings.cpp" line="+65"/>
@@ -1009,32 +1043,6 @@ complète les noms des fonctions et des constantes ; Ctrl+C efface la ligne.
         <location line="-50"/>
         <source>cannot write standard output</source>
         <translation>impossible d’écrire la sortie standard</translation>
-    </message>
-    <message>
-        <location filename="../cli/HistoryFile.cpp" line="+138"/>
-        <source>the history file %1 is not used: %2</source>
-        <extracomment>%1 is the history file&apos;s name, %2 the reason.</extracomment>
-        <translation>le fichier d’historique %1 n’est pas utilisé : %2</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>its name is not an absolute path</source>
-        <translation>son nom n’est pas un chemin absolu</translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>others may write its folder</source>
-        <translation>d’autres peuvent écrire dans son dossier</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>it is a link</source>
-        <translation>c’est un lien</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>it is not a regular file of yours</source>
-        <translation>ce n’est pas un fichier ordinaire qui vous appartient</translation>
     </message>
     <message>
         <location filename="../cli/Lists.cpp" line="+62"/>

@@ -13,6 +13,7 @@
 #include "variables/VariableStore.h"
 #include "windows/common/WindowFonts.h"
 #include "windows/common/WindowSetup.h"
+#include "engine/Utf8.h"
 #include "windows/about/frmAbout.h"
 #include "windows/catalogue/frmFunctions.h"
 #include "windows/frmVariables.h"
@@ -26,12 +27,21 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <chrono>
 #include <exception>
 #include <limits>
 
 namespace sw {
 
 namespace {
+
+// A lock that another program holds longer than this gives the file up rather than keep the
+// window waiting.
+constexpr std::chrono::milliseconds kHistoryLockWait(2000);
+
+HistoryVoice WindowHistoryVoice() {
+    return {"sumwright", [](const char* pattern) { return QCoreApplication::translate("History", pattern).toStdString(); }};
+}
 
 CalculatorSetup ShownWithLocaleSeparator() {
     CalculatorSetup setup;
@@ -69,7 +79,8 @@ frmEval::frmEval(std::unique_ptr<SettingsStore> store, QWidget* parent)
           auto* window = new frmFunctions(this);
           connect(window, &frmFunctions::insertRequested, this, &frmEval::InsertIntoExpression);
           return window;
-      }) {
+      }),
+      historyFile_(HistoryPath(), WindowHistoryVoice(), kHistoryLockWait) {
     SetUpWindow(*this, WindowKind::Main, "frmEval", tr("Sumwright - Expression Calculator"), {5985, 1275});
     SetProgramIcon(this);
     BuildControls();
@@ -191,7 +202,12 @@ void frmEval::Start() {
 void frmEval::cmdEval_Click() {
     const QString fieldText = Text1->text();
     try {
-        if (!fieldText.trimmed().isEmpty()) history_.Add(Utf16View(fieldText));
+        // A text too long to be evaluated is not worth keeping, as in the file.
+        if (!fieldText.trimmed().isEmpty() && static_cast<std::size_t>(fieldText.size()) <= kMaxExpressionLength) {
+            if (!historyRead_) ReadHistory();
+            // In the file when the command returns, so that a session started now recalls it.
+            if (history_.Add(Utf16View(fieldText))) historyFile_.Append(ToUtf8(Utf16View(fieldText)));
+        }
         const EvaluateResult result = calculator_.Evaluate(calculator_.WithAnswer(Utf16View(fieldText)));
         Text2->setText(result.error == EvalErrorCode::None ? ToQString(result.text) : ShownErrorText(result.error));
     } catch (const std::exception&) {
@@ -237,6 +253,7 @@ bool frmEval::WalkHistory(const QKeyEvent& key) {
         return false;
     const int caret = Text1->cursorPosition();
     if (caret != 0 && caret != Text1->text().size()) return false;
+    if (key.key() == Qt::Key_Up && !history_.AtEntry()) ReadHistory();
     const std::optional<std::u16string_view> shown =
         key.key() == Qt::Key_Up ? history_.Up(Utf16View(Text1->text())) : history_.Down();
     if (shown) {
@@ -245,6 +262,20 @@ bool frmEval::WalkHistory(const QKeyEvent& key) {
         recalling_ = false;
     }
     return true;
+}
+
+// The file's lines as the walk's entries; without a file in use the walk keeps what this
+// window evaluated.
+void frmEval::ReadHistory() {
+    historyRead_ = true;
+    if (!historyFile_.InUse()) return;
+    std::vector<std::string> lines = historyFile_.Load();
+    if (!historyFile_.InUse()) return;
+    std::vector<std::u16string> entries;
+    entries.reserve(lines.size());
+    for (const std::string& line : lines)
+        if (IsExpressionLine(line)) entries.push_back(FromUtf8(line));
+    history_.SetEntries(std::move(entries));
 }
 
 bool frmEval::eventFilter(QObject* watched, QEvent* event) {

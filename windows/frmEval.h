@@ -6,6 +6,7 @@
 
 #include "command/Calculator.h"
 #include "engine/EngineTypes.h"
+#include "variables/HistoryFile.h"
 #include "variables/HistoryWalk.h"
 #include "variables/VariableStore.h"
 #include "windows/common/ToolWindows.h"
@@ -70,6 +71,7 @@ private:
     void BuildControls();
     // Up or Down in Text1; false when the key is left to the field.
     bool WalkHistory(const QKeyEvent& key);
+    void ReadHistory();
     void Form_Load();
     void Form_Unload();
 
@@ -96,8 +98,12 @@ private:
     QString loadStoreProblem_;
     bool saved_ = false;
     bool saveFailed_ = false;
-    // Up and Down in Text1; recalling_ while Text1 takes a text from it.
+    // Up and Down in Text1, over the history file shared with sumwright-eval, read when a
+    // walk begins (and before the first Evaluate), so that a session's lines come in too;
+    // recalling_ while Text1 takes a text from it.
     HistoryWalk history_;
+    HistoryFile historyFile_;
+    bool historyRead_ = false;
     bool recalling_ = false;
     // Text1's selection (or caret, with length 0) when it last had the focus.
     int lastSelectionStart_ = 0;

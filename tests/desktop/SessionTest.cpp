@@ -295,6 +295,7 @@ int main(int argc, char** argv) {
     QTemporaryDir config;
     if (!config.isValid()) return 1;
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    qputenv("XDG_STATE_HOME", (config.path() + "/state").toLocal8Bit()); // the expression history
     const QProcessEnvironment startedWith = QProcessEnvironment::systemEnvironment();
     previousHandler = qInstallMessageHandler(NoteStartupMessage);
     const std::unique_ptr<QApplication> app = sw::CreateApplication(argc, argv);

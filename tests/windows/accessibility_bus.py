@@ -121,7 +121,7 @@ def main():
         script.write('#!/bin/sh\necho "$1" > "%s.part" && mv "%s.part" "%s"\n' % (opened, opened, opened))
     os.chmod(fake, 0o700)
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb", XDG_CONFIG_HOME=config.name,
-               PATH=bin_dir.name + os.pathsep + os.environ.get("PATH", ""))
+               XDG_STATE_HOME=os.path.join(config.name, "state"), PATH=bin_dir.name + os.pathsep + os.environ.get("PATH", ""))
     # Calls into the program wait as long as any other step; the library's default gives up
     # after 0.8 s, which a busy machine exceeds.
     pyatspi.setTimeout(PATIENCE * 1000, PATIENCE * 1000)

@@ -2,10 +2,11 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "cli/HistoryFile.h"
+#include "variables/HistoryFile.h"
 
-#include "cli/Messages.h"
+#include "engine/Chars.h"
 #include "engine/EngineTypes.h"
+#include "engine/ForTranslation.h"
 #include "engine/Utf8.h"
 #include "variables/FolderSafety.h"
 
@@ -15,6 +16,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
+#include <thread>
 #include <utility>
 
 #include <fcntl.h>
@@ -22,8 +24,31 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace sw::cli {
+namespace sw {
 namespace {
+
+std::string_view Trimmed(std::string_view text) {
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+// flock within the wait, which a lock that another program holds for longer ends with
+// EWOULDBLOCK; without a wait, as long as it takes.
+bool Lock(int fd, int operation, std::optional<std::chrono::milliseconds> wait) {
+    if (!wait) return ::flock(fd, operation) == 0;
+    const auto deadline = std::chrono::steady_clock::now() + *wait;
+    for (auto pause = std::chrono::milliseconds(1);; pause = std::min(2 * pause, std::chrono::milliseconds(50))) {
+        if (::flock(fd, operation | LOCK_NB) == 0) return true;
+        if (errno != EWOULDBLOCK && errno != EINTR) return false;
+        if (std::chrono::steady_clock::now() >= deadline) {
+            errno = EWOULDBLOCK;
+            return false;
+        }
+        std::this_thread::sleep_for(pause);
+    }
+}
 
 std::string Folder(const std::string& path) {
     const std::size_t slash = path.rfind('/');
@@ -49,7 +74,7 @@ bool WriteAll(int fd, std::string_view text, off_t at) {
 
 // No line longer than this can be TooLong's limit or shorter: each UTF-16 unit of a
 // line takes at most three bytes of UTF-8.
-constexpr std::size_t kMaxLineBytes = 3 * sw::kMaxExpressionLength;
+constexpr std::size_t kMaxLineBytes = 3 * kMaxExpressionLength;
 
 // The newest lines of a file, as a file is read into lines: a last line without its line
 // end counts.
@@ -130,20 +155,33 @@ std::string HistoryPath() {
     return {};
 }
 
-HistoryFile::HistoryFile(std::string path) : path_(std::move(path)) { failed_ = path_.empty(); }
+bool IsExpressionLine(std::string_view line) {
+    const std::string_view text = Trimmed(line);
+    return !text.empty() && text.front() != ':' && !SameIgnoringAsciiCase(text, "quit") &&
+           !SameIgnoringAsciiCase(text, "exit") && !SameIgnoringAsciiCase(text, "help");
+}
+
+HistoryFile::HistoryFile(std::string path, HistoryVoice voice, std::optional<std::chrono::milliseconds> lockWait)
+    : path_(std::move(path)), voice_(voice), lockWait_(lockWait) {
+    failed_ = path_.empty();
+}
+
+std::string HistoryFile::Say(const char* pattern) const {
+    return voice_.translate ? voice_.translate(pattern) : std::string(pattern);
+}
 
 void HistoryFile::Complain(const std::string& why) {
-    failed_ = true; // said once; the session goes on without it
+    failed_ = true; // said once; the program goes on without it
     //: %1 is the history file's name, %2 the reason.
-    const std::string text = Filled(Translated("sumwright-eval", "the history file %1 is not used: %2"), {path_, why});
-    std::fprintf(stderr, "sumwright-eval: %s\n", text.c_str());
+    const std::string text = Filled(Say(ForTranslation("History", "the history file %1 is not used: %2")), {path_, why});
+    std::fprintf(stderr, "%s: %s\n", voice_.program, text.c_str());
 }
 
 int HistoryFile::Open(bool create) {
     if (failed_) return -1;
     if (path_[0] != '/') {
         // Relative to whichever folder the session was started in: a different file each time.
-        Complain(Translated("sumwright-eval", "its name is not an absolute path"));
+        Complain(Say(ForTranslation("History", "its name is not an absolute path")));
         return -1;
     }
     if (create) MakeParentFolders(path_);
@@ -154,8 +192,8 @@ int HistoryFile::Open(bool create) {
         if (errno != ENOENT || create) Complain(std::strerror(errno));
         return -1;
     }
-    if (!S_ISDIR(folder.st_mode) || sw::OthersMayChange(folder)) {
-        Complain(Translated("sumwright-eval", "others may write its folder"));
+    if (!S_ISDIR(folder.st_mode) || OthersMayChange(folder)) {
+        Complain(Say(ForTranslation("History", "others may write its folder")));
         return -1;
     }
     // No link is followed, and opening a FIFO or a device neither waits nor takes effect.
@@ -163,18 +201,20 @@ int HistoryFile::Open(bool create) {
     const int fd = ::open(path_.c_str(), flags, 0600);
     if (fd < 0) {
         if (errno == ENOENT && !create) return -1;
-        Complain(errno == ELOOP ? Translated("sumwright-eval", "it is a link") : std::strerror(errno));
+        Complain(errno == ELOOP ? Say(ForTranslation("History", "it is a link")) : std::strerror(errno));
         return -1;
     }
     struct stat file {};
     if (::fstat(fd, &file) != 0 || !S_ISREG(file.st_mode) || file.st_uid != ::geteuid()) {
         ::close(fd);
-        Complain(Translated("sumwright-eval", "it is not a regular file of yours"));
+        Complain(Say(ForTranslation("History", "it is not a regular file of yours")));
         return -1;
     }
-    if (::flock(fd, create ? LOCK_EX : LOCK_SH) != 0) {
+    if (!Lock(fd, create ? LOCK_EX : LOCK_SH, lockWait_)) {
+        const int error = errno;
         ::close(fd);
-        Complain(std::strerror(errno));
+        Complain(error == EWOULDBLOCK ? Say(ForTranslation("History", "another program holds its lock"))
+                                      : std::strerror(error));
         return -1;
     }
     return fd;
@@ -182,7 +222,7 @@ int HistoryFile::Open(bool create) {
 
 bool HistoryFile::TooLong(std::string_view line) {
     // A line of no more bytes has no more units; only a longer one is decoded to count them.
-    return line.size() > sw::kMaxExpressionLength && sw::FromUtf8(line).size() > sw::kMaxExpressionLength;
+    return line.size() > kMaxExpressionLength && FromUtf8(line).size() > kMaxExpressionLength;
 }
 
 std::vector<std::string> HistoryFile::Load() {
@@ -224,4 +264,4 @@ void HistoryFile::Append(std::string_view line) {
     ::close(fd);
 }
 
-} // namespace sw::cli
+} // namespace sw
