@@ -24,8 +24,8 @@ using Call = FunctionCall&;
 
 // Every degree conversion uses the calculator's PI, which is why SIN(30) in degrees is
 // not quite 0.5.
-constexpr double P15 = ConstantValue("pi");
-static_assert(std::bit_cast<std::uint64_t>(P15) == 0x400921FB54442D11ULL);
+constexpr double kPi = ConstantValue("pi");
+static_assert(std::bit_cast<std::uint64_t>(kPi) == 0x400921FB54442D11ULL);
 constexpr double kPhi = ConstantValue("phi");
 constexpr double kE = ConstantValue("e");
 static_assert(std::bit_cast<std::uint64_t>(kPhi) == 0x3FF9E3779B97F492ULL);
@@ -36,7 +36,7 @@ constexpr double kQuarterTurnDegrees = 90.0;
 
 double Sign(double x) { return x > 0.0 ? 1.0 : (x < 0.0 ? -1.0 : 0.0); }
 
-double FromRadians(const FunctionCall& c, double r) { return c.degrees ? Div(Mul(r, kHalfTurnDegrees), P15) : r; }
+double FromRadians(const FunctionCall& c, double r) { return c.degrees ? Div(Mul(r, kHalfTurnDegrees), kPi) : r; }
 
 // The fixed results of an inverse function at 1 and -1, exact in both units.
 struct Fixed {
@@ -259,7 +259,7 @@ constexpr FunctionRow kRows[] = {
      .catalogue = {"Minute"}, .description = ForTranslation("Catalogue", "Minutes")},
     {.names = u"SECOND", .compute = [](Call c) -> double { return Now(c).second; }, .bare = kDummy,
      .catalogue = {"Second"}, .description = ForTranslation("Catalogue", "Seconds")},
-    {.names = u"PI", .compute = [](Call) { return P15; }, .bare = kDummy, .listed = Listed::Constants},
+    {.names = u"PI", .compute = [](Call) { return kPi; }, .bare = kDummy, .listed = Listed::Constants},
     {.names = u"PHI", .compute = [](Call) { return kPhi; }, .bare = kDummy, .listed = Listed::Constants},
     // A lone E is the constant; EXP is not, nor an E inside a word or after a digit.
     {.names = u"E", .compute = [](Call) { return kE; },
@@ -336,7 +336,7 @@ std::optional<double> ApplyFunction(const FunctionName& fn, double x, const Func
     const bool degrees = in.angleUnit == AngleUnit::Degrees;
     // Only the functions of an angle convert their argument, so that ABS or INT of a huge
     // value in degrees cannot overflow in a conversion they never use.
-    if (row.angle == AngleUse::Argument && degrees) x = Div(Mul(x, P15), kHalfTurnDegrees);
+    if (row.angle == AngleUse::Argument && degrees) x = Div(Mul(x, kPi), kHalfTurnDegrees);
     FunctionCall call{x, degrees && row.angle == AngleUse::Result, fn.name, in};
     const double value = row.compute(call);
     if (call.noValue) return std::nullopt;
