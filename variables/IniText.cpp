@@ -52,6 +52,31 @@ std::size_t AfterEscaped(std::string_view data, std::size_t i) {
     return i;
 }
 
+// Whether the backslashes that end data[0, end) leave one unpaired, which takes the next
+// character with it.
+bool EndsInBackslash(std::string_view data, std::size_t end) {
+    std::size_t run = 0;
+    while (run < end && data[end - 1 - run] == '\\') ++run;
+    return run % 2 == 1;
+}
+
+// The line breaks to put after text so that what follows starts a line of its own: none
+// after a line break, one after the last line's text, and one more where the text ends in
+// an escape (a backslash at the very end, or one before a last "\r" or "\n" that a further
+// line break would join or that it already took): the escape takes the first line break
+// with it, as a line continuation, and the value it ends reads the same.
+std::string_view LineBreaksAfter(std::string_view text) {
+    if (text.empty()) return "";
+    const std::size_t n = text.size();
+    const char last = text[n - 1];
+    if (last != '\n' && last != '\r') return EndsInBackslash(text, n) ? "\n\n" : "\n";
+    // A backslash before a last "\r" would take a "\n" put after it as the second half of its
+    // line break.
+    if (EndsInBackslash(text, n - 1)) return last == '\r' ? "\n\n" : "\n";
+    const bool pair = n >= 2 && (text[n - 2] == '\r' || text[n - 2] == '\n') && text[n - 2] != last;
+    return pair && EndsInBackslash(text, n - 2) ? "\n" : "";
+}
+
 // Past a ";" comment line that ends at i: the rest of its line and the white space after it.
 std::size_t AfterComment(std::string_view data, std::size_t i) {
     while (i < data.size() && data[i] != '\n' && data[i] != '\r') ++i;
@@ -462,11 +487,8 @@ public:
             added += EntryLine(missing_[nextMissing_].first, missing_[nextMissing_].second) + '\n';
         if (added.empty()) return std::move(out_);
         if (insertAt_ == std::string::npos) return std::move(*this).WithNewSection(added);
-        if (insertAt_ > 0 && out_[insertAt_ - 1] != '\n' && out_[insertAt_ - 1] != '\r') {
-            out_.insert(insertAt_, 1, '\n');
-            ++insertAt_;
-        }
-        out_.insert(insertAt_, added);
+        const std::string_view breaks = LineBreaksAfter(std::string_view(out_).substr(0, insertAt_));
+        out_.insert(insertAt_, std::string(breaks) + added);
         return std::move(out_);
     }
 
@@ -528,7 +550,7 @@ private:
             out_.insert(sectionAt_, header + added + '\n');
             return std::move(out_);
         }
-        if (!out_.empty() && out_.back() != '\n') out_ += '\n';
+        out_ += LineBreaksAfter(out_);
         if (!out_.empty()) out_ += '\n';
         return out_ + header + added;
     }

@@ -193,6 +193,33 @@ TEST(IniText, EditedTextReadsBackWithTheWrittenValuesAndEverythingElseAsItWas) {
     }
 }
 
+// A last line that ends in an escape (a backslash at the very end, or a line continuation
+// to nothing) is no damage: what is added after it starts a line of its own, every other
+// byte stays, and each value reads as before, another program's list staying a list.
+TEST(IniText, ALastLineEndingInAnEscapeIsEditedInPlace) {
+    const QByteArray start = "; kept by hand\n[Variables]\na=1\nlist=x, y \\";
+    for (const QByteArray ending : {"", "\\", "\n", "\r\n", "\r", "\n\r"}) {
+        const QByteArray bytes = start + ending;
+        SCOPED_TRACE(bytes.toStdString());
+        const IniText ini(bytes);
+        ASSERT_FALSE(ini.Damaged());
+        const QByteArray edited = ini.Edited("Variables", {{"a", "2"}, {"m", "3"}});
+        EXPECT_TRUE(edited.startsWith("; kept by hand\n[Variables]\na=2\nlist=x, y \\" + ending)) << edited.toStdString();
+        const IniText back(edited);
+        EXPECT_FALSE(back.Damaged()) << edited.toStdString();
+        EXPECT_EQ(back.Value("Variables", "m"), "3") << edited.toStdString();
+        EXPECT_EQ(back.Value("Variables", "list"), ini.Value("Variables", "list")) << edited.toStdString();
+        EXPECT_EQ(ReadWithQSettings(edited, "Variables", "m").value, "3") << edited.toStdString();
+        EXPECT_EQ(ReadWithQSettings(edited, "Variables", "list").value, ReadWithQSettings(bytes, "Variables", "list").value)
+            << edited.toStdString();
+        // A new section after such a last line, too.
+        const QByteArray other = ini.Edited("Zeta", {{"k", "v"}});
+        EXPECT_EQ(ReadWithQSettings(other, "Zeta", "k").value, "v") << other.toStdString();
+        EXPECT_EQ(ReadWithQSettings(other, "Variables", "list").value, ReadWithQSettings(bytes, "Variables", "list").value)
+            << other.toStdString();
+    }
+}
+
 TEST(IniText, EditingAFileQSettingsWroteGivesWhatQSettingsWouldWrite) {
     QTemporaryDir dir;
     const QString path = dir.filePath("f.conf");

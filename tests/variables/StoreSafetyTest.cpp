@@ -196,6 +196,26 @@ TEST_F(StoreSafetyTest, ASecondSaveInOneRunKeepsCommentsAndMakesNoBak) {
     EXPECT_FALSE(QFile::exists(FilePath() + ".bak"));
 }
 
+// A file whose last line ends in a backslash without a line break is not damaged: it is
+// saved in place as any other, its comments and another program's list kept, and no .bak.
+TEST_F(StoreSafetyTest, ALastLineEndingInABackslashIsSavedInPlace) {
+    const QByteArray list = "[Variables]\na=1.5\nmine=x, y\\";
+    WriteFile("; written by hand\n" + list);
+    UserVariables vars;
+    ASSERT_TRUE(Fine(Load(vars).storeProblem));
+    vars.Set(u'a', 3);
+    ASSERT_TRUE(Fine(Save(vars).storeProblem));
+    const QByteArray file = ReadFile();
+    EXPECT_TRUE(file.startsWith("; written by hand\n[Variables]\na=3\n")) << file.toStdString();
+    EXPECT_TRUE(file.contains("\nmine=x, y\\\n")) << file.toStdString();
+    EXPECT_FALSE(QFile::exists(FilePath() + ".bak"));
+    UserVariables back;
+    ASSERT_TRUE(Fine(Load(back).storeProblem));
+    EXPECT_EQ(back.Get('a'), 3);
+    EXPECT_EQ(back.Get('z'), 0);
+    EXPECT_TRUE(file.endsWith("\nz=0\n")) << file.toStdString();
+}
+
 // Program A saves a=1, program B then saves a=5, and A's closing save keeps B's value.
 TEST_F(StoreSafetyTest, AnOlderAssignmentNeverOverwritesANewerOne) {
     auto store = sw::OpenSettingsFileStore(FilePath().toStdString());
