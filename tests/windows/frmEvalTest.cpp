@@ -517,6 +517,29 @@ private slots:
         }
     }
 
+    // Also run on a 640x480 screen (CMakeLists.txt): from the middle of the screen, each tool
+    // window comes beside the main window, the main window moving as far as it takes, and
+    // neither covers the other.
+    void toolWindowsOfACentredMainWindowShareTheScreenWithIt() {
+        for (const char* button : {"btnFunctions", "btnVariables"}) {
+            Fixture f;
+            f.start();
+            const QRect available = f.window->screen()->availableGeometry();
+            const QSize size = f.window->frameGeometry().size();
+            f.window->move(available.center() - QPoint(size.width() / 2, size.height() / 2));
+            QTest::mouseClick(f.button(button), Qt::LeftButton);
+            QWidget* tool = button == QByteArray("btnFunctions") ? static_cast<QWidget*>(f.window->FunctionsWindow())
+                                                                 : static_cast<QWidget*>(f.window->VariablesWindow());
+            QVERIFY(tool);
+            const QRect main = f.window->frameGeometry();
+            const QRect frame = tool->frameGeometry();
+            QVERIFY2(available.contains(main) && available.contains(frame), button);
+            QVERIFY2(!main.intersects(frame), qPrintable(QStringLiteral("%1: main %2,%3 %4x%5, tool %6,%7 %8x%9")
+                .arg(button).arg(main.x()).arg(main.y()).arg(main.width()).arg(main.height())
+                .arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())));
+        }
+    }
+
     void aboutButtonShowsAboutBoxModally() {
         Fixture f;
         f.start();
