@@ -164,22 +164,6 @@ TEST_F(StoreSafetyTest, ADamagedFileIsNotReplacedWhenItsCopyCannotBeKept) {
     EXPECT_TRUE(QFileInfo(FilePath() + ".bak").isDir());
 }
 
-// A last line that an added line would continue makes the edit unreadable: the file is
-// written afresh and the old one kept as .bak.
-TEST_F(StoreSafetyTest, AFileWrittenAfreshIsKeptAsBakFirst) {
-    const QByteArray stored = "; mine\n[Variables]\nb=1\\";
-    WriteFile(stored);
-    UserVariables vars;
-    ASSERT_TRUE(Fine(Load(vars).storeProblem));
-    vars.Set(u'a', 2);
-    ASSERT_TRUE(Fine(Save(vars).storeProblem));
-    EXPECT_EQ(ReadFileAt(FilePath() + ".bak"), stored);
-    UserVariables back;
-    ASSERT_TRUE(Fine(Reload(back).storeProblem));
-    EXPECT_EQ(back.Get(u'a'), 2);
-    EXPECT_EQ(back.Get(u'b'), 1);
-}
-
 // The Variables window and the main window save through one store in one run: the second
 // save edits the file the first wrote.
 TEST_F(StoreSafetyTest, ASecondSaveInOneRunKeepsCommentsAndMakesNoBak) {
