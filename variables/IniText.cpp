@@ -388,6 +388,10 @@ IniText::IniText(std::string bytes) : bytes_(std::move(bytes)) {
     std::u16string section;
     std::size_t pos = start, begin = 0, end = 0, equals = 0;
     bool swallows = false;
+    // Room for a line at each line end, so that the lines are not moved as they come, up to
+    // the size of any settings file written by the programs (blank lines take no room).
+    const auto lineEnds = static_cast<std::size_t>(std::count(data.begin(), data.end(), '\n'));
+    lines_.reserve(std::min<std::size_t>(lineEnds + 1, 256));
     while (NextLine(data, pos, begin, end, equals, swallows)) {
         const std::string_view line = data.substr(begin, end - begin);
         if (line.front() == '[') {
@@ -421,6 +425,57 @@ std::optional<std::u16string> IniText::Value(std::u16string_view section, std::u
     }
     if (!winner) return std::nullopt;
     return winner->value;
+}
+
+IniSection IniText::Section(std::u16string_view section) const {
+    // A line belongs to the section when its full key, "section/key" or a [General] key as
+    // it stands, begins with the section's name and "/" ([General]: every line); its key in
+    // the section is the rest. Of the lines of one key the winner is Value's: the greatest
+    // section name, and of those the last line.
+    struct Candidate {
+        std::u16string key;
+        const Line* line;
+        std::size_t order;
+    };
+    const std::size_t prefix = section.empty() ? 0 : section.size() + 1;
+    const auto underSection = [&](std::u16string_view name) {
+        return name.size() >= prefix && name.starts_with(section) && name[section.size()] == u'/';
+    };
+    std::vector<Candidate> candidates;
+    for (const Line& line : lines_) {
+        if (line.kind != Kind::Entry) continue;
+        std::u16string key;
+        if (section.empty()) {
+            key = line.section.empty() ? line.key : line.section + u'/' + line.key;
+        } else if (line.section == section) {
+            key = line.key;
+        } else if (line.section.empty() && underSection(line.key)) {
+            key = line.key.substr(prefix);
+        } else if (!line.section.empty() && underSection(line.section)) {
+            key = line.section.substr(prefix) + u'/' + line.key;
+        } else {
+            continue;
+        }
+        candidates.push_back({std::move(key), &line, candidates.size()});
+    }
+    std::sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
+        if (a.key != b.key) return a.key < b.key;
+        if (a.line->section != b.line->section) return a.line->section < b.line->section;
+        return a.order < b.order;
+    });
+    IniSection table;
+    table.rows_.reserve(candidates.size());
+    for (std::size_t i = 0; i < candidates.size(); ++i) {
+        if (i + 1 < candidates.size() && candidates[i + 1].key == candidates[i].key) continue;
+        table.rows_.emplace_back(std::move(candidates[i].key), &candidates[i].line->value);
+    }
+    return table;
+}
+
+const std::u16string* IniSection::Find(std::u16string_view key) const {
+    const auto at = std::lower_bound(rows_.begin(), rows_.end(), key,
+                                     [](const auto& row, std::u16string_view k) { return row.first < k; });
+    return at != rows_.end() && at->first == key ? at->second : nullptr;
 }
 
 std::string IniText::EntryLine(std::u16string_view key, std::u16string_view text) {

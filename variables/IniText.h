@@ -16,6 +16,19 @@ namespace sw {
 // Keys and their texts, in the order they are to be written.
 using SettingsEntries = std::vector<std::pair<std::u16string, std::u16string>>;
 
+// The texts of one section's keys, gathered from an IniText in one pass over its lines, so
+// that looking up many keys does not scan the file for each. Valid while its IniText lives.
+class IniSection {
+public:
+    // The text IniText::Value gives for key in this section; null when it gives none.
+    const std::u16string* Find(std::u16string_view key) const;
+
+private:
+    friend class IniText;
+    // One row a key, sorted by key: the text of the line that wins for it.
+    std::vector<std::pair<std::u16string, const std::u16string*>> rows_;
+};
+
 // The text of a settings file in the INI form QSettings writes, read line by line as
 // QSettings reads it (sections, quotes, escapes, ";" comments, lists joined again with ","),
 // but every value stays a text: QSettings' own forms such as @Variant(...) or @ByteArray(...)
@@ -31,6 +44,8 @@ public:
     // The text under key in section; the last line with that key wins, as in QSettings. The
     // section "" is [General]; a key "Section/key" of [General] is found as key of Section.
     std::optional<std::u16string> Value(std::u16string_view section, std::u16string_view key) const;
+    // Every key of section with the text Value gives for it, for many lookups.
+    IniSection Section(std::u16string_view section) const;
 
     // The file with the damaged lines dropped, every line of each written key in section
     // replaced by one line holding its text (later duplicates dropped), and the written keys

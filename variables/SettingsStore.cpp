@@ -13,18 +13,17 @@
 namespace sw {
 namespace {
 
-// The file is read once, when first needed; the values are raw texts, never decoded.
+// The file is read once, when first needed, and its variables' section gathered into a
+// table; the values are raw texts, never decoded.
 class SettingsFileStore final : public SettingsStore {
 public:
     explicit SettingsFileStore(std::string path) : path_(std::move(path)) {}
 
     std::u16string Read(std::u16string_view key, std::u16string_view defaultText) override {
-        auto value = Ini().Value(settings::kVariablesSection, key);
-        return value ? std::move(*value) : std::u16string(defaultText);
+        const std::u16string* value = Variables().Find(key);
+        return value ? *value : std::u16string(defaultText);
     }
-    bool Contains(std::u16string_view key) override {
-        return Ini().Value(settings::kVariablesSection, key).has_value();
-    }
+    bool Contains(std::u16string_view key) override { return Variables().Find(key) != nullptr; }
     StoreProblem ReadProblem() override {
         const IniText& ini = Ini();
         return DescribeReadProblem(contents_, path_, ini.Damaged());
@@ -43,10 +42,16 @@ private:
         }
         return *ini_;
     }
+    // The variables' section, gathered once for the lookups of all letters.
+    const IniSection& Variables() {
+        if (!variables_) variables_ = Ini().Section(settings::kVariablesSection);
+        return *variables_;
+    }
 
     std::string path_;
     SettingsFileContents contents_;
     std::optional<IniText> ini_;
+    std::optional<IniSection> variables_;
     SettingsEntries writes_;
     SettingsEntries adds_;
 };

@@ -27,6 +27,12 @@ public:
         if (!value) return std::nullopt;
         return sw::ToQString(*value);
     }
+    // The same through the section's table.
+    std::optional<QString> FromSection(const QString& section, const QString& key) const {
+        const std::u16string* value = ini_.Section(sw::Utf16View(section)).Find(sw::Utf16View(key));
+        if (!value) return std::nullopt;
+        return sw::ToQString(*value);
+    }
     using Entries = QList<std::pair<QString, QString>>;
     QByteArray Edited(const QString& section, const Entries& writes) const {
         return QByteArray::fromStdString(ini_.Edited(sw::Utf16View(section), Convert(writes)));
@@ -114,6 +120,26 @@ TEST(IniText, ReadsEachValueAsQSettingsReadsIt) {
         if (!bytes.startsWith("\xef\xbb\xbf")) {
             EXPECT_EQ(ini.Damaged(), ReadWithQSettings(bytes, "Variables", "a").formatError) << bytes.toStdString();
         }
+    }
+}
+
+// A section's table gives each key the text that Value gives, whichever line wins: later
+// lines, [General] keys naming the section, deeper sections and look-alike names.
+TEST(IniText, ASectionsTableFindsWhatValueFinds) {
+    std::vector<QByteArray> files(std::begin(kFiles), std::end(kFiles));
+    files.insert(files.end(), {
+        "Variables/a=1\n[Variables]\na=2\n",
+        "[Variables]\na=2\n[General]\nVariables/a=1\nVariables/b=3\n",
+        "[Variables]\nsub/a=1\n[Variables/sub]\na=2\n[Variables/sub]\na=3\n",
+        "[Variable]\na=1\n[Variablesx]\na=2\n[Variables]\nb=1\nb=2\nb=\n",
+        "[Variables]\n=1\na=1\n[]\na=4\n",
+    });
+    for (const QByteArray& bytes : files) {
+        const IniText ini(bytes);
+        for (const char* section : {"Variables", "", "General", "Variables/sub", "Other"})
+            for (const char* key : {"a", "b", "sub/a", "Variables/a", "", "x"})
+                EXPECT_EQ(ini.FromSection(section, key), ini.Value(section, key))
+                    << "[" << section << "] " << key << " of:\n" << bytes.toStdString();
     }
 }
 
