@@ -126,7 +126,7 @@ void Evaluator::Expression(std::u16string_view text) {
 double Evaluator::Result() {
     error_ = 0;
     detail_ = {};
-    pending_ = ArithmeticFailure{ErrorCause::None};
+    pending_.cause = ErrorCause::None;
     double value = 0.0;
     if (expression_.size() > kMaxExpressionLength) {
         SetError(EvalErrorCode::ErrTooLong, ErrorCause::TooLong, kMaxExpressionLength);
@@ -260,22 +260,24 @@ std::size_t Evaluator::MatchBrackets(const char16_t* from, std::size_t n) {
 
 template <class Step>
 std::optional<double> Evaluator::Guarded(Step step, const Text& where) {
-    ArithmeticFailure failure;
     try {
         const double value = step();
-        if (!Failing()) return value;
-        failure = pending_;
-        pending_ = ArithmeticFailure{ErrorCause::None};
+        if (!Failing()) [[likely]] return value;
     } catch (const ArithmeticFailure& thrown) {
-        failure = thrown;
+        pending_ = thrown;
     }
-    const bool placed = failure.position != ArithmeticFailure::kNoPosition;
-    SetError(EvalErrorCode::ErrArithmetic, failure.cause, placed ? failure.position : OffsetOf(where));
+    CatchPending(where);
     return std::nullopt;
 }
 
+void Evaluator::CatchPending(Text where) {
+    const bool placed = pending_.position != ArithmeticFailure::kNoPosition;
+    SetError(EvalErrorCode::ErrArithmetic, pending_.cause, placed ? pending_.position : OffsetOf(where));
+    pending_.cause = ErrorCause::None;
+}
+
 double Evaluator::Fail(ErrorCause cause, std::size_t position) {
-    pending_ = {cause, position};
+    if (!Failing()) pending_ = {cause, position};
     return 0.0;
 }
 
@@ -351,11 +353,11 @@ double Evaluator::EvalProduct(Text text) {
                double acc = 0.0;
                char16_t op = 0;
                while (pieces.Next(piece)) {
-                   const double v = EvalFactor(piece, op);
+                   // A failing factor's 0 may make Combine fail too, which keeps the
+                   // factor's failure: one test after both.
+                   const double v = EvalFactor(piece, op); // sets op first
+                   acc = Combine(acc, op, v);
                    if (Failing()) return 0.0;
-                   const checked::Outcome combined = Combine(acc, op, v);
-                   if (combined.Failed()) return Fail(combined.failure);
-                   acc = combined.value;
                }
                return acc;
            },
@@ -363,13 +365,16 @@ double Evaluator::EvalProduct(Text text) {
         .value_or(0.0);
 }
 
-checked::Outcome Evaluator::Combine(double acc, char16_t op, double v) {
+double Evaluator::Combine(double acc, char16_t op, double v) {
+    checked::Outcome combined{acc};
     switch (op) {
-    case u'+': return checked::TryAdd(acc, v);
-    case u'*': return checked::TryMul(acc, v);
-    case u'/': return checked::TryDiv(acc, v);
-    default: return {acc}; // no factor has set an operator yet
+    case u'+': combined = checked::TryAdd(acc, v); break;
+    case u'*': combined = checked::TryMul(acc, v); break;
+    case u'/': combined = checked::TryDiv(acc, v); break;
+    default: break; // no factor has set an operator yet
     }
+    if (combined.Failed()) [[unlikely]] return Fail(combined.failure);
+    return combined.value;
 }
 
 // factor = ["-" | "+" | "*" | "/"] operand ["^" operand]
@@ -391,9 +396,11 @@ double Evaluator::EvalFactor(Text text, char16_t& op) {
         }
     }
     const double base = EvalOperand(rest);
-    if (Failing()) return 0.0;
     double value = base;
     if (!rest.empty()) {
+        // A failing operand ends the factor before anything after it is read; alone, its
+        // 0 is given back and the catcher above sees the failure.
+        if (Failing()) return 0.0;
         const Text operatorAt = rest;
         const char16_t nextop = rest.front();
         rest.remove_prefix(1);

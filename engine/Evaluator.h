@@ -83,10 +83,14 @@ private:
     std::optional<double> Guarded(Step step, const Text& where);
     double EvalSum(Text text);
     double EvalProduct(Text text);
-    static checked::Outcome Combine(double acc, char16_t op, double v);
-    // Records the pending failure and gives 0, the value the failing step returns.
+    // acc combined with v by op; a failure becomes the pending one.
+    double Combine(double acc, char16_t op, double v);
+    // Records the pending failure, unless one is pending already, and gives 0, the value the
+    // failing step returns.
     double Fail(ErrorCause cause, std::size_t position = ArithmeticFailure::kNoPosition);
     bool Failing() const { return pending_.cause != ErrorCause::None; }
+    // Records the pending failure as the catcher at `where` records it, and clears it.
+    [[gnu::cold, gnu::noinline]] void CatchPending(Text where);
     double EvalFactor(Text text, char16_t& op);
     double EvalOperand(Text& rest);
     double ReadNumber(Text& text);
