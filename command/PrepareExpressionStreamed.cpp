@@ -17,7 +17,8 @@ namespace sw {
 namespace {
 
 // The units the main scan starts from, read from a field text in pieces: set up as
-// BasicScanText sets up its text, without blanks, a to z upper-cased, "0" before a leading point.
+// BasicScanText (PrepareExpression.cpp) sets up its text, without blanks, a to z
+// upper-cased, "0" before a leading point.
 class FieldUnits {
 public:
     explicit FieldUnits(TextSource& source) : source_(source) {}

@@ -55,8 +55,9 @@ constexpr std::array<ExponentPattern, 9> kExponentPatterns = {{
 
 constexpr bool IsSeparator(char16_t c) { return c == u'.' || c == u','; }
 
-// The steps below run on a BasicScanText or, for a streamed rewriting, on a StreamScanText:
-// the same positions, the one held whole, the other through a window.
+// The steps below run on a BasicScanText (PrepareExpression.cpp) or, for a streamed
+// rewriting, on a StreamScanText (PrepareExpressionStreamed.cpp): the same positions, the
+// one held whole, the other through a window.
 template <typename Text> bool MatchesPattern(const Text& t, std::u16string_view pattern) {
     for (std::size_t i = 0; i < pattern.size(); ++i) {
         const char16_t c = t.At(i);

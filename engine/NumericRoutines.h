@@ -11,8 +11,10 @@
 
 namespace sw {
 
-// Free numeric routines. Failures (overflow, conversion out of range) are thrown as
-// ArithmeticFailure (ArithmeticFailure.h) and handled by the caller.
+// The numeric routines behind some of the functions: the base conversion, the factorial,
+// the physical constants by number and the random whole number. Failures (overflow,
+// conversion out of range) are thrown as ArithmeticFailure (ArithmeticFailure.h) and
+// handled by the caller.
 
 // The bases DecToBase writes in: digits 0 to 9, then the letters A to Z.
 inline constexpr std::int16_t kMinBase = 2;
