@@ -82,6 +82,8 @@ const QByteArray kFiles[] = {
     "[Variables]\na=0,25\n",
     "[Variables]\na = 1, 2 , 3\n",
     "[Variables]\na=\"  x  \" \n",
+    "[Variables]\na=\"2.5  \"\nb = \"1 \"  \n",
+    "[Variables]\na=\"1 \", \"2  \"\nb=x\" \"\n",
     "[Variables]\na=1 ; comment\nb=2\n",
     "; comment\n[Variables]\na=1\n",
     "[Variables]\na=x\\ny\\tz\\\\\n",

@@ -16,6 +16,9 @@
 #include <locale.h>
 #include <limits>
 #include <optional>
+#include <string>
+
+#include <locale.h>
 
 namespace {
 
@@ -216,6 +219,28 @@ TEST(ReadNumberText, HandlesMegabyteTexts) {
     EXPECT_EQ(ReadNumberText(u"0." + std::u16string(1 << 20, u'0') + u'1', CLocale()), 0.0);
     EXPECT_EQ(ReadNumberText(u"1e" + std::u16string(1 << 20, u'0') + u'5', CLocale()), 1e5);
     EXPECT_EQ(ReadNumberText(std::u16string(1 << 20, u'x'), CLocale()), No);
+}
+
+// The decimal separator of a locale: the C library's where it has the locale's data, and
+// the country's usual one where it has none (here a character set no system has, as for a
+// locale whose data is not installed), so that Swiss German shows 2.5 either way, and
+// German 2,5.
+TEST(NumberFormatOf, GivesTheCountrysSeparatorWithAndWithoutLocaleData) {
+    const struct {
+        const char* locale;
+        const char16_t* decimal;
+    } rows[] = {{"de_CH", u"."}, {"de_LI", u"."}, {"de_DE", u","}, {"de_AT", u","},
+                {"fr_FR", u","}, {"en_US", u"."}, {"en_GB", u"."}};
+    for (const auto& row : rows) {
+        const std::string installed = std::string(row.locale) + ".UTF-8";
+        if (const locale_t data = ::newlocale(LC_NUMERIC_MASK, installed.c_str(), static_cast<locale_t>(nullptr))) {
+            ::freelocale(data);
+            EXPECT_EQ(sw::NumberFormatOf(installed.c_str()).decimal, row.decimal) << installed;
+        }
+        const std::string missing = std::string(row.locale) + ".x-none";
+        ASSERT_EQ(::newlocale(LC_NUMERIC_MASK, missing.c_str(), static_cast<locale_t>(nullptr)), nullptr) << missing;
+        EXPECT_EQ(sw::NumberFormatOf(missing.c_str()).decimal, row.decimal) << missing;
+    }
 }
 
 } // namespace

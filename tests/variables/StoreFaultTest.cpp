@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "tests/variables/StoreFixture.h"
+#include "variables/Settings.h"
 
 #include <QDir>
 #include <QProcess>
@@ -10,7 +11,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -287,8 +290,9 @@ TEST_F(StoreFaultTest, TwoProcessesSavingAtOnceLeaveOneCompleteSave) {
     EXPECT_EQ(left, QStringList{QStringLiteral("QM_Sumwright.conf")});
 }
 
+// The first save makes the settings folder and every missing folder above it.
 TEST_F(StoreFaultTest, DefaultStoreIsQmSumwrightConfUnderXdgConfigHome) {
-    const QString home = Dir() + QStringLiteral("/config");
+    const QString home = Dir() + QStringLiteral("/not/yet/config");
     std::unique_ptr<QProcess> save(StartHelper(home, {"save-loop", "5", "1"}));
     ASSERT_TRUE(save->waitForFinished(30000));
     EXPECT_EQ(save->exitCode(), 0) << save->readAllStandardError().toStdString();
@@ -311,6 +315,36 @@ TEST_F(StoreFaultTest, ConfigDirectoryThatCannotBeCreatedIsReported) {
     EXPECT_EQ(save->exitCode(), 1);
     EXPECT_TRUE(save->readAllStandardError().contains("cannot be written"));
     EXPECT_EQ(ReadFile(), kStored);
+}
+
+// XDG_CONFIG_HOME counts only as an absolute path; a relative one is ignored, as the XDG
+// folders are defined, and the settings go to ~/.config.
+TEST_F(StoreFaultTest, ARelativeXdgConfigHomeIsIgnored) {
+    const auto saved = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value ? std::optional<std::string>(value) : std::nullopt;
+    };
+    const std::optional<std::string> config = saved("XDG_CONFIG_HOME"), home = saved("HOME");
+    const std::string ownHome = Dir().toStdString() + "/home";
+    ::setenv("HOME", ownHome.c_str(), 1);
+    const struct {
+        const char* xdgConfigHome;
+        std::string folder;
+    } rows[] = {{"/elsewhere/config", "/elsewhere/config"},
+                {"relative/config", ownHome + "/.config"},
+                {"./config", ownHome + "/.config"},
+                {"", ownHome + "/.config"}};
+    for (const auto& row : rows) {
+        ::setenv("XDG_CONFIG_HOME", row.xdgConfigHome, 1);
+        EXPECT_EQ(sw::UserConfigFolder(), row.folder) << "XDG_CONFIG_HOME=" << row.xdgConfigHome;
+        EXPECT_EQ(sw::VariablesFilePath(), row.folder + "/QM_Sumwright.conf") << "XDG_CONFIG_HOME=" << row.xdgConfigHome;
+    }
+    const auto restore = [](const char* name, const std::optional<std::string>& value) {
+        if (value) ::setenv(name, value->c_str(), 1);
+        else ::unsetenv(name);
+    };
+    restore("XDG_CONFIG_HOME", config);
+    restore("HOME", home);
 }
 
 } // namespace

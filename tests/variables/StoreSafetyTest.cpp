@@ -8,6 +8,7 @@
 #include "tests/variables/StoreFixture.h"
 #include "tests/support/MadeUser.h"
 #include "variables/DiskCalls.h"
+#include "variables/FolderSafety.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -19,13 +20,17 @@
 #include <cstring>
 #include <functional>
 #include <random>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <fcntl.h>
 #include <grp.h>
+#include <pwd.h>
 #include <sched.h>
 #include <sys/mount.h>
-#include <sys/wait.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -198,6 +203,47 @@ TEST_F(StoreSafetyTest, ALastLineEndingInABackslashIsSavedInPlace) {
     EXPECT_EQ(back.Get('a'), 3);
     EXPECT_EQ(back.Get('z'), 0);
     EXPECT_TRUE(file.endsWith("\nz=0\n")) << file.toStdString();
+}
+
+// A file that ends without a line break (as an editor may leave it) gets the new key on a
+// line of its own; its comments stay, and a file that is read clean is not kept as .bak.
+TEST_F(StoreSafetyTest, AFileEndingWithoutALineBreakGetsTheNewKeyOnALineOfItsOwn) {
+    for (const QByteArray& stored : {QByteArray("; written by hand\n[Variables]\n; the rate\na=1.5"),
+                                    QByteArray("[Variables]\na=1.5\n; the last line"),
+                                    QByteArray("[Variables]\na=1.5 ; the rate")}) {
+        SCOPED_TRACE(stored.toStdString());
+        WriteFile(stored);
+        UserVariables vars;
+        ASSERT_TRUE(Fine(Load(vars).storeProblem));
+        vars.Set(u'b', 2);
+        ASSERT_TRUE(Fine(Save(vars).storeProblem));
+        const QList<QByteArray> lines = ReadFile().split('\n');
+        for (const QByteArray& line : stored.split('\n')) EXPECT_TRUE(lines.contains(line)) << ReadFile().toStdString();
+        EXPECT_TRUE(lines.contains("b=2")) << ReadFile().toStdString();
+        EXPECT_FALSE(QFile::exists(FilePath() + ".bak"));
+        UserVariables back;
+        ASSERT_TRUE(Fine(Reload(back).storeProblem));
+        EXPECT_EQ(back.Get(u'a'), 1.5);
+        EXPECT_EQ(back.Get(u'b'), 2);
+    }
+}
+
+// Another program that creates the file while the first save is under way keeps what it
+// wrote; the save says so instead of putting its own file in its place.
+TEST_F(StoreSafetyTest, AFileCreatedByAnotherProgramDuringTheFirstSaveIsKept) {
+    ASSERT_FALSE(QFile::exists(FilePath()));
+    sw::SaveReport save;
+    {
+        DiskFault fault;
+        sw::Disk().fsync = SyncRunningTheHook;
+        duringSync = [&] { WriteFile("[Variables]\na=9\n"); };
+        save = Save(Filled(4));
+    }
+    EXPECT_EQ(save.storeProblem.code, StoreProblemCode::Changed) << Text(save.storeProblem).toStdString();
+    EXPECT_TRUE(Text(save.storeProblem).contains("replaced by another program meanwhile"))
+        << Text(save.storeProblem).toStdString();
+    EXPECT_EQ(ReadFile(), "[Variables]\na=9\n");
+    EXPECT_EQ(Entries(), QStringList{"QM_Sumwright.conf"});
 }
 
 // Program A saves a=1, program B then saves a=5, and A's closing save keeps B's value.
@@ -473,6 +519,41 @@ TEST_F(StoreSafetyTest, SavesWithoutProc) {
     EXPECT_FALSE(Load(vars).storeProblem);
     EXPECT_EQ(vars.values, Filled(5).values);
     EXPECT_EQ(Entries(), QStringList{"QM_Sumwright.conf"}) << "debris left";
+}
+
+// A folder this user owns that its group may write is safe only when the group is the
+// user's alone: not when another user has it as primary group or is listed in it. The
+// groups are this system's own, so this runs for any user (the test below makes its own).
+TEST(FolderSafety, AGroupWithAnotherMemberMakesAFolderUnsafe) {
+    std::vector<std::pair<std::string, gid_t>> shared; // why the group is shared, the group
+    const uid_t self = ::geteuid();
+    ::setpwent();
+    while (const passwd* user = ::getpwent())
+        if (user->pw_uid != self && shared.empty()) shared.emplace_back(std::string("primary group of ") + user->pw_name, user->pw_gid);
+    ::endpwent();
+    const passwd* own = ::getpwuid(self);
+    ASSERT_NE(own, nullptr);
+    const std::string ownName = own->pw_name;
+    ::setgrent();
+    while (const group* g = ::getgrent()) {
+        for (char** member = g->gr_mem; member && *member; ++member)
+            if (ownName != *member) {
+                shared.emplace_back(std::string("group ") + g->gr_name + " with member " + *member, g->gr_gid);
+                break;
+            }
+        if (shared.size() == 2) break;
+    }
+    ::endgrent();
+    ASSERT_FALSE(shared.empty());
+    for (const auto& [why, gid] : shared) {
+        struct stat folder {};
+        folder.st_uid = self;
+        folder.st_gid = gid;
+        folder.st_mode = S_IFDIR | 0775;
+        EXPECT_TRUE(sw::OthersMayChange(folder)) << why;
+        folder.st_mode = S_IFDIR | 0755;
+        EXPECT_FALSE(sw::OthersMayChange(folder)) << why;
+    }
 }
 
 // In a folder others may write, a link could point anywhere another user likes: refused.
