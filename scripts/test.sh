@@ -4,15 +4,16 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Builds Sumwright and runs every test twice (optimised, and with address/undefined
-# sanitizers), with a bounded libFuzzer run in between. Run as root, it runs the
+# Builds Sumwright and runs every test twice (optimised with GCC, and with address/undefined
+# sanitizers with Clang), with a bounded libFuzzer run in between. Run as root, it runs the
 # optimised tests a second time as the user nobody.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/deps.sh
-# clang for the fuzz targets; reuse, lintian, hardening-check (devscripts), groff and mandoc
-# for the licence, package and manual page tests; the German locale that the Debian package
-# build runs in; the platform themes of the desktops for the window tests.
+# clang for the fuzz targets and the sanitizer build; reuse, lintian, hardening-check
+# (devscripts), groff and mandoc for the licence, package and manual page tests; the German
+# locale that the Debian package build runs in; the platform themes of the desktops for the
+# window tests.
 sw_install_deps clang libclang-rt-14-dev reuse lintian devscripts groff-base mandoc locales-all \
     qt6-gtk-platformtheme qt6-xdgdesktopportal-platformtheme qt6ct
 jobs=$(nproc)
@@ -98,6 +99,6 @@ for entry in "${fuzz_targets[@]}"; do
     fi
 done
 
-echo "== sanitizer build (address, undefined)"
-build_tree build/sanitize RelWithDebInfo -DSW_SANITIZE=ON -DSW_BUILD_BENCH=OFF
+echo "== sanitizer build (address, undefined; Clang)"
+build_tree build/sanitize RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DSW_SANITIZE=ON -DSW_BUILD_BENCH=OFF
 run_tests build/sanitize
