@@ -53,8 +53,11 @@ protected:
     }
 
     Outcome Run(const QStringList& arguments, const QByteArray& input = {}, const QString& locale = "C") {
+        return RunIn(Environment(locale), arguments, input);
+    }
+    Outcome RunIn(const QProcessEnvironment& env, const QStringList& arguments, const QByteArray& input = {}) {
         QProcess process;
-        process.setProcessEnvironment(Environment(locale));
+        process.setProcessEnvironment(env);
         process.start(QStringLiteral(SUMWRIGHT_EVAL), arguments);
         EXPECT_TRUE(process.waitForStarted());
         process.write(input);
@@ -108,6 +111,28 @@ TEST_F(SumwrightEval, ReportsANonNumericStoredValueAndFailsOnlyWhereItIsUsed) {
 // A settings file that cannot be loaded at all gave no variable its value: an expression
 // that uses one fails, as one that uses a stored text that is no number does; one that uses
 // none succeeds, and an assignment makes the variable good again.
+// Only a variable itself uses it: a letter inside a name (the N of SIN, the X of EXP) does
+// not, and a line that assigns an unreadable variable makes it usable from then on.
+TEST_F(SumwrightEval, OnlyAVariableItselfCountsAsUsingAnUnreadableOne) {
+    StoreVariables("n=abc\nx=zz\n");
+    const struct {
+        QStringList arguments;
+        QByteArray input;
+        std::string out;
+        int status;
+    } rows[] = {{{"sin(0)", "tan(0)+exp(0)", "asin(0)+2"}, {}, "0\n1\n2\n", 0},
+                {{"n"}, {}, "0\n", 1},
+                {{"2*x+1"}, {}, "1\n", 1},
+                {{}, "x=3\nx+1\n", "3\n4\n", 0},
+                {{}, "x+1\nx=3\nx\n", "1\n3\n3\n", 1}};
+    for (const auto& row : rows) {
+        const Outcome r = Run(row.arguments, row.input);
+        const std::string name = row.arguments.join(u' ').toStdString() + row.input.toStdString();
+        EXPECT_EQ(r.out, row.out) << name;
+        EXPECT_EQ(r.status, row.status) << name;
+    }
+}
+
 TEST_F(SumwrightEval, ReportsAnUnreadableStoreInOneLineAndGoesOn) {
     const QString path = config_.filePath(QStringLiteral("QM_Sumwright.conf"));
     ASSERT_TRUE(QDir(config_.path()).mkdir(QStringLiteral("QM_Sumwright.conf"))); // a directory, no file
@@ -432,6 +457,78 @@ TEST_F(SumwrightEval, ExplainsAnAnswerAsItsLineShowedIt) {
         EXPECT_EQ(r.out, std::string(l.third) + "\nError\nError\n") << l.locale;
         EXPECT_NE(r.err.find(std::string("  (") + l.third + ")/0\n                     ^ "), std::string::npos) << l.locale << "\n" << r.err;
         EXPECT_NE(r.err.find(std::string("  2*(") + l.third + ")+sqr(-1)\n                        ^ "), std::string::npos) << l.locale << "\n" << r.err;
+    }
+}
+
+// The caret stands under the character the error is at: one column for each character,
+// also for one outside the Basic Multilingual Plane (two UTF-16 units), and for ")" that
+// close no bracket, under the first of them.
+TEST_F(SumwrightEval, PlacesTheCaretUnderTheCharacterTheErrorIsAt) {
+    const struct {
+        const char* line;
+        const char* caret; // the explanation's second line
+    } rows[] = {{"1+2))", "     ^ this bracket closes none"},
+                {"(1))+2)", "     ^ this bracket closes none"},
+                {"1+2)\xf0\x9f\x98\x80)", "     ^ this bracket closes none"},
+                {"\xf0\x9f\x98\x80+1)", "     ^ this bracket closes none"},
+                {"\xf0\x9f\x98\x80\xf0\x9f\x98\x80)", "    ^ this bracket closes none"},
+                {"\xc3\xa9\xf0\x9f\x98\x80)", "    ^ this bracket closes none"}};
+    for (const auto& row : rows) {
+        const Outcome r = Run({"--explain"}, QByteArray(row.line) + "\n", "C.UTF-8");
+        EXPECT_EQ(r.err, std::string("  ") + row.line + "\n" + row.caret + "\n") << row.line;
+    }
+}
+
+// Of several mistakes on the command line the first is the one reported.
+TEST_F(SumwrightEval, ReportsTheFirstOfSeveralCommandLineErrors) {
+    const struct {
+        QStringList arguments;
+        const char* said;
+        const char* notSaid;
+    } rows[] = {{{"--bad1", "--bad2", "1"}, "'--bad1'", "--bad2"},
+                {{"-h", "--bad", "1"}, "'-h'", "--bad"},
+                {{"--bad", "-h"}, "'--bad'", "'-h'"},
+                {{"--list", "nothing", "--bad"}, "--list wants", "--bad"}};
+    for (const auto& row : rows) {
+        const Outcome r = Run(row.arguments);
+        const std::string name = row.arguments.join(u' ').toStdString();
+        EXPECT_EQ(r.status, 2) << name;
+        EXPECT_NE(r.err.find(row.said), std::string::npos) << name << ": " << r.err;
+        EXPECT_EQ(r.err.find(row.notSaid), std::string::npos) << name << ": " << r.err;
+    }
+}
+
+// The messages' language is chosen as gettext chooses it: LC_ALL before LC_MESSAGES before
+// LANG; LANGUAGE, a list of languages tried in turn, only when that locale is not C, and
+// English in the list ends the search untranslated.
+TEST_F(SumwrightEval, ChoosesTheMessagesLanguageAsGettextDoes) {
+    const std::string english = "Usage: ", german = "Aufruf: ", french = "Utilisation : ";
+    const struct {
+        const char* language;
+        const char* lcAll;
+        const char* lcMessages;
+        const char* lang;
+        const std::string& expected;
+    } rows[] = {{"", "fr_FR.UTF-8", "de_DE.UTF-8", "", french},
+                {"", "", "de_DE.UTF-8", "fr_FR.UTF-8", german},
+                {"", "", "", "de_DE.UTF-8", german},
+                {"de", "", "", "C", english},
+                {"de", "C.UTF-8", "", "fr_FR.UTF-8", english},
+                {"en:de", "", "", "de_DE.UTF-8", english},
+                {"fr:de", "", "", "de_DE.UTF-8", french},
+                {"vo:de", "", "", "fr_FR.UTF-8", german}};
+    for (const auto& row : rows) {
+        QProcessEnvironment env = Environment();
+        const std::pair<const char*, const char*> variables[] = {
+            {"LANGUAGE", row.language}, {"LC_ALL", row.lcAll}, {"LC_MESSAGES", row.lcMessages}, {"LANG", row.lang}};
+        for (const auto& [name, value] : variables) {
+            if (*value) env.insert(QString::fromLatin1(name), QString::fromLatin1(value));
+            else env.remove(QString::fromLatin1(name));
+        }
+        const Outcome help = RunIn(env, {"--help"});
+        EXPECT_EQ(help.out.rfind(row.expected, 0), 0u) << "LANGUAGE=" << row.language << " LC_ALL=" << row.lcAll
+                                                     << " LC_MESSAGES=" << row.lcMessages << " LANG=" << row.lang
+                                                     << ": " << help.out.substr(0, 40);
     }
 }
 
