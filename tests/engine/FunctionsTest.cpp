@@ -18,8 +18,8 @@ using sw::AngleUnit;
 using sw::EvalErrorCode;
 using swtest::EngineFixture;
 
-const double P15 = std::bit_cast<double>(0x400921FB54442D11ULL);
-const double Q1 = std::atan(1.0);
+const double kPi = std::bit_cast<double>(0x400921FB54442D11ULL); // the calculator's 15-digit pi
+const double kQuarterPi = std::atan(1.0);
 
 struct NameRow {
     const char* name;
@@ -41,12 +41,12 @@ TEST(EvalFunction, EveryNameGivesItsValue) {
     };
     const std::vector<NameRow> rows = {
         {"ABS", "0-2.5", D, 2.5, 0},
-        {"ATN", "1", R, Q1, 0},
-        {"ATG", "1", D, (Q1 * 180) / P15, 0},
-        {"ATAN", "0-1", R, -Q1, 0},
-        {"ARCTAN", "1", R, Q1, 0},
+        {"ATN", "1", R, kQuarterPi, 0},
+        {"ATG", "1", D, (kQuarterPi * 180) / kPi, 0},
+        {"ATAN", "0-1", R, -kQuarterPi, 0},
+        {"ARCTAN", "1", R, kQuarterPi, 0},
         {"CIEL", "2.1", D, 3, 0},
-        {"COS", "60", D, std::cos((60 * P15) / 180), 0},
+        {"COS", "60", D, std::cos((60 * kPi) / 180), 0},
         {"EXP", "1", D, std::exp(1.0), 0},
         {"FAC", "5", D, 120, 0},
         {"FACT", "4.9", D, 24, 0},
@@ -62,10 +62,10 @@ TEST(EvalFunction, EveryNameGivesItsValue) {
         {"RANDN", "0.5", D, 0, 0},
         {"SGN", "0-7", D, -1, 0},
         {"SIGN", "3", D, 1, 0},
-        {"SIN", "30", D, std::sin((30 * P15) / 180), 0},
+        {"SIN", "30", D, std::sin((30 * kPi) / 180), 0},
         {"SQR", "16", D, 4, 0},
         {"SQRT", "2", D, std::sqrt(2.0), 0},
-        {"TAN", "45", D, std::tan((45 * P15) / 180), 0},
+        {"TAN", "45", D, std::tan((45 * kPi) / 180), 0},
         {"TG", "1", R, std::tan(1.0), 0},
         {"TANGENT", "1", R, std::tan(1.0), 0},
         {"BASE2", "10", D, 1010, 0},
@@ -76,24 +76,24 @@ TEST(EvalFunction, EveryNameGivesItsValue) {
         {"BASE7", "10", D, 13, 0},
         {"BASE8", "64", D, 100, 0},
         {"BASE9", "80", D, 88, 0},
-        {"SEC", "60", D, 1 / std::cos((60 * P15) / 180), 0},
-        {"COSEC", "30", D, 1 / std::sin((30 * P15) / 180), 0},
+        {"SEC", "60", D, 1 / std::cos((60 * kPi) / 180), 0},
+        {"COSEC", "30", D, 1 / std::sin((30 * kPi) / 180), 0},
         {"COSC", "1", R, 1 / std::sin(1.0), 0},
         {"CSC", "1", R, 1 / std::sin(1.0), 0},
-        {"COTAN", "45", D, 1 / std::tan((45 * P15) / 180), 0},
+        {"COTAN", "45", D, 1 / std::tan((45 * kPi) / 180), 0},
         {"COTG", "1", R, 1 / std::tan(1.0), 0},
         {"CTG", "1", R, 1 / std::tan(1.0), 0},
         {"ARCSIN", "0.5", D, 30, 1e-12},
-        {"ASIN", "1", R, 2 * Q1, 0},
+        {"ASIN", "1", R, 2 * kQuarterPi, 0},
         {"ARCCOS", "0.5", D, 60, 1e-12},
-        {"ACOS", "0-1", R, 4 * Q1, 0},
+        {"ACOS", "0-1", R, 4 * kQuarterPi, 0},
         {"ARCSEC", "2", D, 60, 1e-12},
         {"ASEC", "1", D, 0, 0},
         {"ASC", "0-1", D, 180, 0},
         {"ARCCOSEC", "2", D, 30, 1e-12},
         {"ACOSEC", "1", D, 90, 0},
         {"ACSC", "0-1", D, -90, 0},
-        {"ACOSC", "0-1", R, -2 * Q1, 0},
+        {"ACOSC", "0-1", R, -2 * kQuarterPi, 0},
         {"ARCCOTAN", "1", D, 45, 1e-12},
         {"ACOTAN", "0-1", D, -45, 1e-12},
         {"ACOTG", "2", R, std::atan(0.5), 0},
@@ -227,7 +227,7 @@ TEST(EvalFunction, DegreeConversionUsesTheFifteenDigitPi) {
     EXPECT_NEAR(f.Value("ARCCOS(0)") - 90.0, 9e-14, 1e-14);
     EXPECT_NEAR(f.Value("ATN(1)") - 45.0, 4.5e-14, 0.6e-14);
     f.unit = AngleUnit::Radians;
-    EXPECT_EQ(f.Value("ARCSIN(1)"), 2 * Q1);
+    EXPECT_EQ(f.Value("ARCSIN(1)"), 2 * kQuarterPi);
     EXPECT_EQ(f.Value("SIN(1)"), std::sin(1.0));
 }
 
@@ -377,24 +377,24 @@ double AtRunTime(double x) {
     return v;
 }
 
-// In Degrees the argument becomes (x * P15) / 180 and the result r of an inverse function
-// (r * 180) / P15, the multiplication first: each row's value comes out a unit in the last
+// In Degrees the argument becomes (x * kPi) / 180 and the result r of an inverse function
+// (r * 180) / kPi, the multiplication first: each row's value comes out a unit in the last
 // place apart when the division goes first.
 TEST(EvalFunction, DegreesMultiplyBeforeTheyDivide) {
-    const auto toRadians = [](double x) { return (AtRunTime(x) * P15) / 180; };
-    const auto toDegrees = [](double r) { return (r * 180) / P15; };
-    const auto dividedFirst = [](double r) { return (r / P15) * 180; };
+    const auto toRadians = [](double x) { return (AtRunTime(x) * kPi) / 180; };
+    const auto toDegrees = [](double r) { return (r * 180) / kPi; };
+    const auto dividedFirst = [](double r) { return (r / kPi) * 180; };
     const double tenth = AtRunTime(0.1);
     const double arcsin = std::atan(tenth / std::sqrt(1 - tenth * tenth));
-    const double arccos = std::atan(-tenth / std::sqrt(1 - tenth * tenth)) + 2 * Q1;
+    const double arccos = std::atan(-tenth / std::sqrt(1 - tenth * tenth)) + 2 * kQuarterPi;
     const double atn = std::atan(AtRunTime(0.25));
     const double arccotan = std::atan(1 / AtRunTime(3));
     const struct {
         const char* input;
         double expected, otherOrder;
     } rows[] = {
-        {"SIN(13)", std::sin(toRadians(13)), std::sin(AtRunTime(13) * (P15 / 180))},
-        {"TAN(46)", std::tan(toRadians(46)), std::tan(AtRunTime(46) * (P15 / 180))},
+        {"SIN(13)", std::sin(toRadians(13)), std::sin(AtRunTime(13) * (kPi / 180))},
+        {"TAN(46)", std::tan(toRadians(46)), std::tan(AtRunTime(46) * (kPi / 180))},
         {"ATN(0.25)", toDegrees(atn), dividedFirst(atn)},
         {"ARCSIN(0.1)", toDegrees(arcsin), dividedFirst(arcsin)},
         {"ARCCOSEC(10)", toDegrees(arcsin), dividedFirst(arcsin)},
@@ -496,7 +496,7 @@ TEST(EvalFunction, RndOfZeroRepeatsAndRndnOfZeroIsZeroWithoutADraw) {
 
 TEST(EvalFunction, WorksInDegreesWhenNoUnitIsHandedIn) {
     sw::Evaluator e{sw::EvaluatorContext{}};
-    EXPECT_EQ(e.Evaluate(u"SIN(30)", true), std::sin((30 * P15) / 180));
+    EXPECT_EQ(e.Evaluate(u"SIN(30)", true), std::sin((30 * kPi) / 180));
     EXPECT_EQ(e.Evaluate(u"ARCSIN(1)", true), 90.0);
 }
 
