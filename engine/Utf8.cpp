@@ -4,6 +4,7 @@
 
 #include "engine/Utf8.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace sw {
@@ -49,6 +50,14 @@ int Sequence(std::string_view bytes, char32_t& code) {
 } // namespace
 
 void AppendFromUtf8(std::string_view bytes, std::u16string& out) {
+    // The ASCII bytes at the front, most often all of them, are widened in one run.
+    std::size_t ascii = 0;
+    while (ascii < bytes.size() && static_cast<unsigned char>(bytes[ascii]) < 0x80) ++ascii;
+    const std::size_t first = out.size();
+    out.resize(first + ascii);
+    std::copy(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(ascii), out.begin() + static_cast<std::ptrdiff_t>(first));
+    bytes.remove_prefix(ascii);
+    if (bytes.empty()) return;
     out.reserve(out.size() + bytes.size());
     while (!bytes.empty()) {
         char32_t code = 0;
@@ -81,7 +90,14 @@ std::u16string FromUtf8(std::string_view bytes) {
 }
 
 void AppendUtf8(std::u16string_view text, std::string& out) {
-    for (std::size_t i = 0; i < text.size(); ++i) {
+    // The ASCII units at the front, most often all of them, are narrowed in one run.
+    std::size_t ascii = 0;
+    while (ascii < text.size() && text[ascii] < 0x80) ++ascii;
+    const std::size_t first = out.size();
+    out.resize(first + ascii);
+    std::transform(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(ascii), out.begin() + static_cast<std::ptrdiff_t>(first),
+                   [](char16_t c) { return static_cast<char>(c); });
+    for (std::size_t i = ascii; i < text.size(); ++i) {
         char32_t code = text[i];
         if (code >= 0xD800 && code <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
             code = 0x10000 + ((code - 0xD800) << 10) + (text[i + 1] - 0xDC00);
