@@ -9,6 +9,7 @@
 #include "engine/RandomGenerator.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <type_traits>
@@ -205,10 +206,40 @@ template <bool kTracked> std::u16string MarkVariables(std::u16string_view text, 
     return std::move(out).Finish();
 }
 
+// The characters that no step of the three scans acts on by themselves: digits, the
+// operators, both round brackets, both separators and the blank (which the set-up drops).
+constexpr std::array<bool, 128> kPlain = [] {
+    std::array<bool, 128> plain{};
+    for (char16_t c : std::u16string_view(u"0123456789+-*/^(),. ")) plain[c] = true;
+    return plain;
+}();
+
+// Whether the scans leave the text as it is but for its blanks: only plain characters, no
+// ")" just before "(" (which gets a "*") and no point without a digit just before it (which
+// gets a "0"). Most lines typed as sums of numbers are such texts.
+bool LeftAsItIs(std::u16string_view text) {
+    char16_t previous = 0; // the last character other than a blank
+    for (char16_t c : text) {
+        if (c == u' ') continue;
+        if (c >= kPlain.size() || !kPlain[c]) return false;
+        if ((c == u'(' && previous == u')') || (c == u'.' && !IsDigit(previous))) return false;
+        previous = c;
+    }
+    return true;
+}
+
 // Tracked, `origins` receives where each character of the rewriting came from, and the
 // generator (then none) is not reseeded.
 template <bool kTracked>
 std::u16string Rewrite(std::u16string_view text, bool upperCase, RandomGenerator* random, Origins* origins = nullptr) {
+    if constexpr (!kTracked) {
+        if (LeftAsItIs(text)) {
+            random->ReseedFromClock(); // as after the main scan
+            std::u16string t(text);
+            std::erase(t, u' ');
+            return t;
+        }
+    }
     // Blanks go and a leading point gets its "0" as the main scan's text is set up.
     long bars = 0;
     std::u16string t = MainScan<kTracked>(text, upperCase, bars, origins);

@@ -185,6 +185,35 @@ TEST(PrepareFieldTextStreamed, GivesThePreparedFieldTextForShortAndLongTexts) {
     }
 }
 
+// Texts of numbers, operators and brackets, which the rewriting mostly leaves as they are,
+// with the few pieces that make it act among them (") (", a point after a blank or an
+// operator, "[", a letter, a tab): the same text as the literal rewriting and as the
+// streamed one, which runs every scan on each.
+TEST(PrepareFieldText, TextsOfNumbersAndOperatorsAreRewrittenAsByTheScans) {
+    static const std::vector<std::u16string> plain = {u"0", u"1", u"25", u"9", u"+", u"-", u"*", u"/", u"^", u"(",
+                                                      u")", u",", u".", u"1.5", u" ", u"2,5", u"(1)"};
+    static const std::vector<std::u16string> acting = {u") (", u" .5", u"+.", u"[", u"]", u"e", u"\t", u"|"};
+    std::mt19937 gen(20270103);
+    std::uniform_int_distribution<std::size_t> pick(0, plain.size() - 1);
+    std::uniform_int_distribution<int> count(0, 14);
+    std::uniform_int_distribution<int> odd(0, 3);
+    for (int round = 0; round < 20000; ++round) {
+        std::u16string field;
+        for (int i = count(gen); i > 0; --i) field += plain[pick(gen)];
+        if (odd(gen) == 0) field.insert(field.size() / 2, acting[static_cast<std::size_t>(round) % acting.size()]);
+        RandomGenerator whole([] { return std::uint64_t{1}; });
+        RandomGenerator streamed([] { return std::uint64_t{1}; });
+        PieceSource source(field, static_cast<std::uint32_t>(round));
+        StringSink sink;
+        PrepareFieldTextStreamed(source, sink, streamed);
+        const std::u16string prepared = PrepareFieldText(field, whole);
+        ASSERT_EQ(Utf8(prepared), Utf8(sink.text)) << "field text: '" << Utf8(field) << "'";
+        ASSERT_EQ(Utf8(PrepareExpression(field, whole)), Utf8(test::LiteralPrepareExpression(field)))
+            << "field text: '" << Utf8(field) << "'";
+        ASSERT_EQ(streamed.Next(), whole.Next()); // reseeded alike
+    }
+}
+
 TEST(PrepareFieldTextStreamed, LooksBackOverAMantissaOfAnyLength) {
     // Mantissas longer than the pieces the rewriting hands on, with and without a
     // separator, a second one that ends them, and text before and after.
