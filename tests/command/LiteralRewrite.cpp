@@ -68,14 +68,14 @@ void InsertAfter(std::u16string& s, int position, std::u16string_view what) {
 
 } // namespace
 
-bool LiteralCheckIfVariable(const std::u16string& EvalTemp, int MidSpot) {
-    const std::u16string c = Mid(EvalTemp, MidSpot, 1);
+bool LiteralCheckIfVariable(const std::u16string& text, int position) {
+    const std::u16string c = Mid(text, position, 1);
     if (c.empty() || c[0] < u'A' || c[0] > u'Z') return false;
     if (c == u"E") return false;
-    const int length = static_cast<int>(EvalTemp.size());
-    if (MidSpot == 1) return InSet(u"(+-*/^", Mid(EvalTemp, 2, 1)) || length == 1;
-    if (!InSet(u"(+-*/^)", Mid(EvalTemp, MidSpot - 1, 1))) return false;
-    return InSet(u"(+-*/^)", Mid(EvalTemp, MidSpot + 1, 1)) || MidSpot == length;
+    const int length = static_cast<int>(text.size());
+    if (position == 1) return InSet(u"(+-*/^", Mid(text, 2, 1)) || length == 1;
+    if (!InSet(u"(+-*/^)", Mid(text, position - 1, 1))) return false;
+    return InSet(u"(+-*/^)", Mid(text, position + 1, 1)) || position == length;
 }
 
 std::u16string LiteralPrepareExpression(std::u16string s) {
