@@ -21,6 +21,8 @@ namespace {
 constexpr std::size_t kDigits = 15;
 constexpr int kPositionalMin = -4;
 constexpr int kPositionalMax = 14;
+// Whole numbers below this have at most kDigits digits.
+constexpr double kWholeLimit = 1e15;
 
 // The significant digits and the decimal exponent of a value rounded to 15 digits.
 struct Rounded {
@@ -98,6 +100,15 @@ std::u16string NumberToText(double value, std::u16string_view decimalSeparator) 
 void NumberToText(double value, std::u16string_view decimalSeparator, std::u16string& out) {
     if (value == 0.0 || !std::isfinite(value)) {
         out.assign(u"0");
+        return;
+    }
+
+    // A whole number of at most 15 digits is its own 15-digit rounding, written in positional
+    // form without a point: its digits alone, which the integer conversion gives at once.
+    if (std::fabs(value) < kWholeLimit && value == std::trunc(value)) {
+        char digits[24];
+        const auto end = std::to_chars(digits, digits + sizeof digits, static_cast<long long>(value)).ptr;
+        out.assign(digits, end);
         return;
     }
 

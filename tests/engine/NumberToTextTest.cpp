@@ -111,6 +111,12 @@ TEST(NumberToText, RoundsEveryValueAsTheExactBinaryValue) {
         values.insert(values.end(), {v, std::nextafter(v, 0.0), std::nextafter(v, 1e308)});
     }
     for (double v : {999999999999999.5, 9999999999999995.0, 0.99999999999999951, 1e15 - 0.25}) values.push_back(v);
+    // Whole numbers on both sides of 15 digits, which take a way of their own.
+    std::uniform_int_distribution<long long> whole(-1999999999999999LL, 1999999999999999LL);
+    for (int i = 0; i < 50000; ++i) values.push_back(static_cast<double>(whole(gen) >> (i % 50)));
+    for (double v : {1.0, -1.0, 999999999999999.0, -999999999999999.0, 1e15, 1e15 + 2, 9007199254740993.0, 1e300})
+        values.push_back(v);
+    std::erase(values, 0.0);
     for (double v : values) {
         const std::string text = Utf8(sw::NumberToText(v));
         ASSERT_EQ(DigitsOfText(text), DigitsOfValue(v)) << text << " for " << std::bit_cast<std::uint64_t>(v);
