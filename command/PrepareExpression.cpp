@@ -228,6 +228,17 @@ bool LeftAsItIs(std::u16string_view text) {
     return true;
 }
 
+// Whether the variable scan would mark any letter of text: until it marks one, the text
+// before each character is the text's own, so each letter is tested with its own neighbours.
+bool MarksAVariable(std::u16string_view text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (!IsAsciiUpper(text[i])) continue;
+        const bool isLast = i + 1 == text.size();
+        if (StandsAlone(i == 0 ? u'\0' : text[i - 1], text[i], isLast ? u'\0' : text[i + 1], i == 0, isLast)) return true;
+    }
+    return false;
+}
+
 // Tracked, `origins` receives where each character of the rewriting came from, and the
 // generator (then none) is not reseeded.
 template <bool kTracked>
@@ -248,6 +259,10 @@ std::u16string Rewrite(std::u16string_view text, bool upperCase, RandomGenerator
     if constexpr (!kTracked) random->ReseedFromClock();
 
     if (bars != 0 && bars % 2 == 0) t = RewriteBars<kTracked>(t, bars, origins);
+    // Names of functions only, as most lettered lines hold: the scan would copy the text.
+    if constexpr (!kTracked) {
+        if (!MarksAVariable(t)) return t;
+    }
     return MarkVariables<kTracked>(t, origins);
 }
 
