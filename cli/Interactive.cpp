@@ -21,6 +21,8 @@
 #include <string>
 #include <vector>
 
+#include <termios.h>
+
 namespace sw::cli {
 namespace {
 
@@ -151,7 +153,10 @@ bool RunTyped(std::string_view line, Context& context) {
     // A line typed again at once is kept once; one too long to be evaluated not at all.
     if (line != context.lastLine && !HistoryFile::TooLong(line)) {
         context.lastLine = line;
-        context.history.Append(line);
+        {
+            const TerminalSignals::Hold whole; // the history file is never left half rewritten
+            context.history.Append(line);
+        }
         context.editor.Remember(context.lastLine);
     }
     if (text.front() == ':') return RunCommand(text, context);
@@ -195,6 +200,13 @@ int RunInteractive(Session& session) {
             const std::size_t end = std::min(rest.find_first_of("\r\n"), rest.size());
             goOn = RunTyped(rest.substr(0, end), context);
             rest.remove_prefix(std::min(end + 1, rest.size()));
+            // Ctrl+C stops the answering of the pasted lines, as it drops a line typed.
+            sigs.TakePending();
+            if (!rest.empty() && sigs.TakeInterrupt()) {
+                Write("^C\n");
+                ::tcflush(STDIN_FILENO, TCIFLUSH);
+                break;
+            }
         }
         if (OutputFailed()) {
             status = 1;

@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include <sys/ioctl.h>
+#include <termios.h>
 #include <unistd.h>
 
 namespace sw::cli {
@@ -33,13 +34,11 @@ public:
                 if (line.ends_with('\r')) line.pop_back();
                 return line;
             }
-            if (const int ending = sigs_.EndingSignal()) {
-                std::fputc('\n', stdout);
-                TerminalSignals::EndBy(ending);
-            }
             if (sigs_.TakeInterrupt()) {
-                // The terminal has dropped what was typed and shown "^C" itself.
+                // The terminal has dropped what was typed and shown "^C" itself; what came
+                // before Ctrl+C and is not answered yet goes too (all of it for a kill -INT).
                 pending_.clear();
+                ::tcflush(STDIN_FILENO, TCIFLUSH);
                 std::fputc('\n', stdout);
                 Prompt(prompt);
                 continue;

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include <termios.h>
 #include <unistd.h>
 
 #include "cli/Readline.h"
@@ -110,16 +111,12 @@ public:
     std::optional<std::string> ReadLine(const std::string& prompt) override {
         accepted = {};
         rl_callback_handler_install(prompt.c_str(), OnLine);
+        TerminalSignals::SetBracketedPaste(Setting("enable-bracketed-paste"));
         while (!accepted.done) {
-            if (const int ending = sigs->EndingSignal()) {
-                // Readline's own reset puts the terminal's modes back and ends bracketed paste.
-                rl_callback_sigcleanup();
-                rl_free_line_state();
-                rl_callback_handler_remove();
-                std::fputc('\n', stdout);
-                TerminalSignals::EndBy(ending);
-            }
             if (sigs->TakeInterrupt()) {
+                // Lines typed ahead and not yet read are dropped with the line being typed
+                // (the terminal drops them itself for Ctrl+C, not for a kill -INT).
+                ::tcflush(STDIN_FILENO, TCIFLUSH);
                 ClearLine(prompt);
                 continue;
             }

@@ -9,17 +9,22 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <mutex>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <csignal>
 #include <cstring>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <grp.h>
 #include <pty.h>
 #include <sys/resource.h>
@@ -37,6 +42,56 @@ std::vector<std::string> Lines(const fs::path& path) {
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     return lines;
 }
+
+// Lines typed ahead without end: one thread types "1+1" lines as fast as the terminal
+// takes them, and another reads what the program writes, so that the program is never idle
+// and never waits for its output. Neither thread waits longer than a few milliseconds at a
+// time, so both end soon after the program or the test stops.
+class Flood {
+public:
+    explicit Flood(int master) : master_(master) {
+        typer_ = std::thread([this] {
+            std::string lines;
+            for (int i = 0; i < 64; ++i) lines += "1+1\r";
+            while (typing_) {
+                pollfd p{.fd = master_, .events = POLLOUT, .revents = 0};
+                if (::poll(&p, 1, 5) > 0 && (p.revents & POLLOUT) && ::write(master_, lines.data(), lines.size()) < 0) break;
+            }
+        });
+        reader_ = std::thread([this] {
+            while (reading_) {
+                pollfd p{.fd = master_, .events = POLLIN, .revents = 0};
+                if (::poll(&p, 1, 5) <= 0) continue;
+                char buffer[4096];
+                const ssize_t n = ::read(master_, buffer, sizeof buffer);
+                if (n <= 0) break;
+                const std::lock_guard<std::mutex> lock(mutex_);
+                seen_.append(buffer, static_cast<std::size_t>(n));
+            }
+        });
+    }
+    ~Flood() { Stop(); }
+    void StopTyping() {
+        typing_ = false;
+        if (typer_.joinable()) typer_.join();
+    }
+    void Stop() {
+        StopTyping();
+        reading_ = false;
+        if (reader_.joinable()) reader_.join();
+    }
+    std::string Seen() {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        return seen_;
+    }
+
+private:
+    int master_;
+    std::atomic<bool> typing_{true}, reading_{true};
+    std::mutex mutex_;
+    std::string seen_;
+    std::thread typer_, reader_;
+};
 
 class Terminal : public ::testing::Test {
 protected:
@@ -290,6 +345,89 @@ TEST_F(Terminal, GivesTheTerminalBackWhenEndedBySignal) {
         EXPECT_NE(before.c_iflag & ICRNL, 0u);
         Restart();
     }
+}
+
+// The terminal's modes as they were before the session: the line discipline's own editing,
+// echo and line ends.
+void ExpectModesGivenBack(int master) {
+    termios modes{};
+    ASSERT_EQ(::tcgetattr(master, &modes), 0);
+    EXPECT_NE(modes.c_lflag & ICANON, 0u);
+    EXPECT_NE(modes.c_lflag & ECHO, 0u);
+    EXPECT_NE(modes.c_iflag & ICRNL, 0u);
+}
+
+// Lines typed ahead keep the program busy without end: an ending signal ends it all the
+// same, at once, with the terminal given back.
+TEST_F(Terminal, AnEndingSignalEndsASessionBusyWithLinesTypedAhead) {
+    for (const int signal : {SIGTERM, SIGHUP, SIGQUIT}) {
+        SCOPED_TRACE(::strsignal(signal));
+        Start();
+        Flood flood(master_);
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        ASSERT_NE(flood.Seen().find("\r\n2\r\n"), std::string::npos) << "no line was answered";
+        const auto sent = std::chrono::steady_clock::now();
+        ASSERT_EQ(::kill(pid_, signal), 0);
+        const Ended ended = sw::test::WaitForChild(pid_, std::chrono::milliseconds(1000));
+        EXPECT_LT(std::chrono::steady_clock::now() - sent, std::chrono::milliseconds(1000));
+        EXPECT_FALSE(ended.exited);
+        flood.Stop();
+        ExpectModesGivenBack(master_);
+        Restart();
+    }
+}
+
+// Ctrl+S holds back the output, and the program waits in its write: an ending signal ends
+// it at once all the same, and gives the terminal its modes back without waiting for the
+// output held back.
+TEST_F(Terminal, AnEndingSignalEndsASessionWhoseOutputCtrlSHoldsBack) {
+    for (const int signal : {SIGTERM, SIGHUP, SIGQUIT}) {
+        SCOPED_TRACE(::strsignal(signal));
+        std::ofstream(folder_.Path() / "inputrc") << "set enable-bracketed-paste on\n";
+        Start({"XDG_STATE_HOME=", "TERM=xterm"});
+        Type("\x13"); // Ctrl+S
+        for (int i = 0; i < 40; ++i) Type(":functions\r"); // far more than the terminal holds
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        const auto sent = std::chrono::steady_clock::now();
+        ASSERT_EQ(::kill(pid_, signal), 0);
+        const Ended ended = sw::test::WaitForChild(pid_, std::chrono::milliseconds(1000));
+        EXPECT_LT(std::chrono::steady_clock::now() - sent, std::chrono::milliseconds(1000));
+        EXPECT_FALSE(ended.exited);
+        ExpectModesGivenBack(master_);
+        Restart();
+    }
+}
+
+// Ctrl+C (here from kill, so that the terminal drops nothing itself) stops the answering of
+// the lines typed ahead: a fresh prompt comes, the last line typed before it (7+7, behind
+// hundreds of others) is never answered, and the next line typed is the next answered.
+TEST_F(Terminal, CtrlCStopsTheAnsweringOfLinesTypedAhead) {
+    Start();
+    std::string shown;
+    {
+        Flood flood(master_);
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        flood.StopTyping(); // what is typed so far waits in the terminal, unanswered
+        Type("7+7\r");
+        ASSERT_EQ(::kill(pid_, SIGINT), 0);
+        const auto sent = std::chrono::steady_clock::now();
+        while (std::chrono::steady_clock::now() - sent < std::chrono::milliseconds(1000) &&
+               flood.Seen().find("^C\r\ndeg> ") == std::string::npos)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        // Nothing more comes once the prompt is there.
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        flood.Stop();
+        shown = flood.Seen();
+    }
+    const std::size_t interrupted = shown.find("^C\r\ndeg> ");
+    ASSERT_NE(interrupted, std::string::npos) << "no fresh prompt within 1 s; the terminal shows, at its end:\n"
+                                              << shown.substr(shown.size() - std::min<std::size_t>(shown.size(), 300));
+    EXPECT_EQ(shown.substr(interrupted), "^C\r\ndeg> ");
+    EXPECT_EQ(shown.find("\r\n14\r\n"), std::string::npos) << "the line typed last before Ctrl+C was answered";
+    Type("6*7\r");
+    Expect("6*7\r\n42\r\ndeg> ");
+    Type("\x04");
+    EXPECT_EQ(End().status, 0);
 }
 
 TEST_F(Terminal, CtrlCBreaksOffAPasteThatNeverEnds) {
