@@ -15,6 +15,7 @@
 #include <fstream>
 #include <iterator>
 #include <mutex>
+#include <regex>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -296,6 +297,19 @@ TEST_F(Terminal, KeepsTheHistoryBetweenSessionsAndBoundsIt) {
     EXPECT_EQ(End().status, 0);
     EXPECT_EQ(Lines(history), (std::vector<std::string>{"6*7", "1/0", ":quit"}));
     EXPECT_EQ(fs::status(history).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+    // The folders made for it are the user's alone.
+    EXPECT_EQ(fs::status(history.parent_path()).permissions() & fs::perms::all, fs::perms::owner_all);
+    EXPECT_EQ(fs::status(history.parent_path().parent_path()).permissions() & fs::perms::all, fs::perms::owner_all);
+
+    // A history that another program left without a final line break: the next line is
+    // one of its own.
+    std::ofstream(history, std::ios::trunc) << "1+1\n2+2";
+    Start();
+    Ask("3*3", "9");
+    Type("\x04");
+    EXPECT_EQ(End().status, 0);
+    EXPECT_EQ(Lines(history), (std::vector<std::string>{"1+1", "2+2", "3*3"}));
+    Restart();
 
     {
         std::ofstream old(history);
@@ -430,6 +444,50 @@ TEST_F(Terminal, CtrlCStopsTheAnsweringOfLinesTypedAhead) {
     EXPECT_EQ(End().status, 0);
 }
 
+// Ctrl+Z stops the session with the terminal back in the mode the shell had it in, and fg
+// gives the session its own mode again: line editing goes on with the line typed so far.
+// A shell with job control starts the session, as a user's does: a stop is only for a
+// process group that a shell of its session can continue.
+TEST_F(Terminal, CtrlZGivesTheShellItsTerminalUntilFg) {
+    std::vector<std::string> env = sw::test::ChildEnvironment(
+        folder_.Path(), {"XDG_STATE_HOME=" + (folder_.Path() / "state").string(), "TERM=vt100", "PS1=$ ", "PATH=/usr/bin:/bin"});
+    std::vector<std::string> shell = {"/bin/bash", "--noprofile", "--norc", "--noediting", "-i"};
+    winsize size{.ws_row = 24, .ws_col = 80, .ws_xpixel = 0, .ws_ypixel = 0};
+    pid_ = ::forkpty(&master_, nullptr, nullptr, &size);
+    ASSERT_GE(pid_, 0);
+    if (pid_ == 0) {
+        ::execve(shell[0].c_str(), sw::test::Pointers(shell).data(), sw::test::Pointers(env).data());
+        ::_exit(127);
+    }
+    Expect("$ ");
+    Type(std::string(SUMWRIGHT_EVAL) + "\r");
+    Expect("deg> ");
+    Type("1+");
+    Expect("1+");
+    termios modes{};
+    ASSERT_EQ(::tcgetattr(master_, &modes), 0);
+    EXPECT_EQ(modes.c_lflag & (ICANON | ECHO), 0u);
+    Type("\x1a");
+    Expect("Stopped");
+    Expect("$ ");
+    ASSERT_EQ(::tcgetattr(master_, &modes), 0);
+    EXPECT_NE(modes.c_lflag & ICANON, 0u) << "the stopped session left the terminal in its own mode";
+    EXPECT_NE(modes.c_lflag & ECHO, 0u);
+    Type("fg\r");
+    for (int i = 0; i < 3000; ++i) {
+        ASSERT_EQ(::tcgetattr(master_, &modes), 0);
+        if ((modes.c_lflag & ICANON) == 0) break;
+        ::usleep(10000);
+    }
+    EXPECT_EQ(modes.c_lflag & (ICANON | ECHO), 0u) << "the session did not take its mode back";
+    Type("2\r");
+    Expect("3\r\ndeg> ");
+    Type("\x04");
+    Expect("$ ");
+    Type("exit\r");
+    EXPECT_EQ(End().status, 0);
+}
+
 TEST_F(Terminal, CtrlCBreaksOffAPasteThatNeverEnds) {
     std::ofstream(folder_.Path() / "inputrc") << "set enable-bracketed-paste on\n";
     Start({"XDG_STATE_HOME=", "TERM=xterm"});
@@ -538,10 +596,20 @@ TEST_F(Terminal, ListsTheVariablesWithinEightyColumns) {
     ASSERT_TRUE(sw::test::ReadUntil(master_, "deg> ", seen_));
     const std::string listing = seen_.substr(0, seen_.find("deg> "));
     std::string letters;
+    std::vector<std::size_t> columnStarts;
     for (std::size_t start = 0, end; (end = listing.find("\r\n", start)) != std::string::npos; start = end + 2) {
         const std::string row = listing.substr(start, end - start);
         EXPECT_LE(row.size(), 80u) << row;
-        for (std::size_t at = row.find(" = "); at != std::string::npos; at = row.find(" = ", at + 1)) letters += row[at - 1];
+        // Entries two blanks apart at least, each column starting where it starts in the first row.
+        EXPECT_TRUE(std::regex_match(row, std::regex("[a-z] = [^ ]+( {2,}[a-z] = [^ ]+)*"))) << row;
+        std::vector<std::size_t> starts;
+        for (std::size_t at = row.find(" = "); at != std::string::npos; at = row.find(" = ", at + 1)) {
+            letters += row[at - 1];
+            starts.push_back(at - 1);
+        }
+        if (columnStarts.empty()) columnStarts = starts;
+        EXPECT_TRUE(starts.size() <= columnStarts.size() && std::equal(starts.begin(), starts.end(), columnStarts.begin()))
+            << row;
     }
     std::sort(letters.begin(), letters.end());
     EXPECT_EQ(letters, "abcdfghijklmnopqrstuvwxyz");
