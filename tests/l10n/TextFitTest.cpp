@@ -196,6 +196,34 @@ private slots:
         Report();
     }
 
+    // What the user sees after Enter: the result field's error texts in the window's
+    // language, as its translation says them (the engine's own are English).
+    void resultFieldShowsTheErrorTextsInTheLanguage() {
+        struct Texts {
+            const char* syntax;
+            const char* bracket;
+        };
+        const QMap<QString, Texts> expected = {
+            {QString(), {"Error: wrong syntax", "Error: bracket placement"}},
+            {"de", {"Fehler: falsche Syntax", "Fehler: Klammern falsch gesetzt"}},
+            {"fr", {"Erreur : syntaxe incorrecte", "Erreur : parenthèses mal placées"}}};
+        const QString language = qEnvironmentVariable("SW_EXPECTED_LANGUAGE");
+        if (!expected.contains(language)) QSKIP("no texts listed for this language");
+        sw::frmEval window(std::make_unique<FakeStore>(std::make_shared<FakeStoreState>()));
+        window.show();
+        auto* expression = window.findChild<QLineEdit*>(QStringLiteral("Text1"));
+        auto* result = window.findChild<QLineEdit*>(QStringLiteral("Text2"));
+        QVERIFY(expression && result);
+        const std::pair<const char*, const char*> rows[] = {{"3^", expected[language].syntax},
+                                                            {"(1))", expected[language].bracket}};
+        for (const auto& [typed, shown] : rows) {
+            expression->clear();
+            QTest::keyClicks(expression, QString::fromUtf8(typed));
+            QTest::keyClick(expression, Qt::Key_Return);
+            QCOMPARE(result->text(), QString::fromUtf8(shown));
+        }
+    }
+
     void variablesWindowTextsFit() {
         sw::UserVariables variables;
         FakeStore store(std::make_shared<FakeStoreState>());

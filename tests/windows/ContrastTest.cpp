@@ -251,6 +251,27 @@ private slots:
         }
     }
 
+    // The ring is for the keyboard's focus: in a window used with the mouse only, a toggle
+    // clicked has the focus but shows no ring, as the style's other buttons show none.
+    void aClickedToggleShowsNoFocusRing() {
+        for (const char* name : {"optRadians", "optDegrees"}) {
+            AllWindows all; // a window without a Tab pressed in it yet
+            QApplication::setActiveWindow(all.main.get());
+            auto* text2 = all.main->findChild<QLineEdit*>("Text2");
+            auto* toggle = all.main->findChild<QPushButton*>(name);
+            QTest::mouseClick(toggle, Qt::LeftButton);
+            QVERIFY(toggle->hasFocus());
+            const QImage clicked = toggle->grab().toImage();
+            QTest::mouseClick(text2, Qt::LeftButton);
+            QVERIFY(!toggle->hasFocus());
+            const QImage unfocused = toggle->grab().toImage();
+            QVERIFY2(clicked == unfocused, qPrintable(toggle->text() + ": a ring after a mouse click"));
+            QTest::keyClick(text2, Qt::Key_Tab);
+            QVERIFY(toggle->hasFocus());
+            QVERIFY2(toggle->grab().toImage() != unfocused, qPrintable(toggle->text() + ": no ring after Tab"));
+        }
+    }
+
     void theChosenOfDegAndRadStandsOutFromTheOther() {
         AllWindows all;
         auto* deg = all.main->findChild<QPushButton*>("optDegrees");
