@@ -21,8 +21,6 @@
 #include <string>
 #include <vector>
 
-#include <termios.h>
-
 namespace sw::cli {
 namespace {
 
@@ -204,7 +202,7 @@ int RunInteractive(Session& session) {
             sigs.TakePending();
             if (!rest.empty() && sigs.TakeInterrupt()) {
                 Write("^C\n");
-                ::tcflush(STDIN_FILENO, TCIFLUSH);
+                sigs.DropLinesTypedAhead();
                 break;
             }
         }

@@ -12,7 +12,6 @@
 #include <cstring>
 
 #include <sys/ioctl.h>
-#include <termios.h>
 #include <unistd.h>
 
 namespace sw::cli {
@@ -35,10 +34,10 @@ public:
                 return line;
             }
             if (sigs_.TakeInterrupt()) {
-                // The terminal has dropped what was typed and shown "^C" itself; what came
-                // before Ctrl+C and is not answered yet goes too (all of it for a kill -INT).
+                // The terminal has dropped what was typed and shown "^C" itself; what the
+                // program read and has not answered yet goes too.
                 pending_.clear();
-                ::tcflush(STDIN_FILENO, TCIFLUSH);
+                sigs_.DropLinesTypedAhead();
                 std::fputc('\n', stdout);
                 Prompt(prompt);
                 continue;

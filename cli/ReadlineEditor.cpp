@@ -10,7 +10,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include <termios.h>
 #include <unistd.h>
 
 #include "cli/Readline.h"
@@ -114,9 +113,8 @@ public:
         TerminalSignals::SetBracketedPaste(Setting("enable-bracketed-paste"));
         while (!accepted.done) {
             if (sigs->TakeInterrupt()) {
-                // Lines typed ahead and not yet read are dropped with the line being typed
-                // (the terminal drops them itself for Ctrl+C, not for a kill -INT).
-                ::tcflush(STDIN_FILENO, TCIFLUSH);
+                // Lines typed ahead and not yet read go with the line being typed.
+                sigs->DropLinesTypedAhead();
                 ClearLine(prompt);
                 continue;
             }

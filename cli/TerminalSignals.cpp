@@ -28,7 +28,12 @@ termios startModes{};
 bool haveStartModes = false;
 int terminalFd = -1;
 
-void OnInterrupt(int) { interrupted = 1; }
+volatile std::sig_atomic_t interruptSent = 0; // the last SIGINT came from kill, not from the terminal
+
+void OnInterrupt(int, siginfo_t* info, void*) {
+    interrupted = 1;
+    interruptSent = info && info->si_code <= 0 ? 1 : 0; // SI_USER, SI_QUEUE, SI_TKILL
+}
 void OnSuspend(int) { suspended = 1; }
 
 void WriteNow(const char* text, std::size_t size) {
@@ -77,7 +82,12 @@ TerminalSignals::TerminalSignals() {
     sigemptyset(&held);
     for (std::size_t i = 0; i < kNoted.size(); ++i) {
         struct sigaction action {};
-        action.sa_handler = kNoted[i] == SIGINT ? OnInterrupt : OnSuspend;
+        if (kNoted[i] == SIGINT) {
+            action.sa_sigaction = OnInterrupt;
+            action.sa_flags = SA_SIGINFO;
+        } else {
+            action.sa_handler = OnSuspend;
+        }
         sigemptyset(&action.sa_mask);
         sigaction(kNoted[i], &action, &previousNoted[i]);
         sigaddset(&held, kNoted[i]);
@@ -142,6 +152,12 @@ bool TerminalSignals::TakeInterrupt() {
     const bool was = interrupted != 0;
     interrupted = 0;
     return was;
+}
+
+void TerminalSignals::DropLinesTypedAhead() const {
+    if (interruptSent == 0) return;
+    interruptSent = 0;
+    ::tcflush(STDIN_FILENO, TCIFLUSH);
 }
 
 bool TerminalSignals::TakeSuspend() {

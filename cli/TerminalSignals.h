@@ -41,6 +41,11 @@ public:
     bool TakeInterrupt();
     bool TakeSuspend();
     bool AnyPending() const;
+    // After a Ctrl+C: drops the lines typed ahead that the program has not read. The
+    // terminal drops them itself for a Ctrl+C typed (unless its NOFLSH mode keeps them),
+    // so only a SIGINT that another program sent drops them here; keys typed after a
+    // Ctrl+C are never lost.
+    void DropLinesTypedAhead() const;
 
     // Whether the terminal is in bracketed-paste mode, which an ending signal ends.
     static void SetBracketedPaste(bool on);

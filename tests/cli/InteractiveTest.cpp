@@ -28,6 +28,7 @@
 #include <poll.h>
 #include <grp.h>
 #include <pty.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <termios.h>
@@ -160,6 +161,16 @@ protected:
     // prompts, where Readline does not read them: the tests type after a prompt.
     void Type(std::string_view keys) {
         if (::write(master_, keys.data(), keys.size()) != static_cast<ssize_t>(keys.size())) Stop("typing failed");
+    }
+    // Waits until the program has read every key typed so far (nothing is left in the
+    // terminal's input queue); keys only wait there when it is busy, so this is quick.
+    void WaitUntilRead() {
+        const int slave = ::open(::ptsname(master_), O_RDONLY | O_NOCTTY | O_CLOEXEC);
+        if (slave < 0) Stop("the terminal's other side cannot be opened");
+        int queued = 1;
+        for (int i = 0; i < 3000 && ::ioctl(slave, FIONREAD, &queued) == 0 && queued > 0; ++i) ::usleep(1000);
+        ::close(slave);
+        if (queued != 0) Stop("the program did not read what was typed");
     }
     // Waits for text on the terminal, after everything expected before.
     void Expect(std::string_view text) {
@@ -491,13 +502,8 @@ TEST_F(Terminal, CtrlZGivesTheShellItsTerminalUntilFg) {
 TEST_F(Terminal, CtrlCBreaksOffAPasteThatNeverEnds) {
     std::ofstream(folder_.Path() / "inputrc") << "set enable-bracketed-paste on\n";
     Start({"XDG_STATE_HOME=", "TERM=xterm"});
-    // The terminal keeps what was typed when Ctrl+C comes, so that the paste start surely
-    // reaches the program before its interrupt does.
-    termios modes{};
-    ASSERT_EQ(::tcgetattr(master_, &modes), 0);
-    modes.c_lflag |= NOFLSH;
-    ASSERT_EQ(::tcsetattr(master_, TCSANOW, &modes), 0);
     Type("\x1b[200~1+1\r"); // a paste start with no end
+    WaitUntilRead();         // before Ctrl+C, which would make the terminal drop it
     Type("\x03");
     Expect("^C");
     Expect("deg> ");
