@@ -13,9 +13,11 @@ cd "$(dirname "$0")/.."
 # clang for the fuzz targets and the sanitizer build; reuse, lintian, hardening-check
 # (devscripts), groff and mandoc for the licence, package and manual page tests; the German
 # locale that the Debian package build runs in; the platform themes of the desktops for the
-# window tests.
+# window tests, and their window managers (with KDE's window decoration, and xprop to see
+# one take over) for the session tests.
 sw_install_deps clang libclang-rt-14-dev reuse lintian devscripts groff-base mandoc locales-all \
-    qt6-gtk-platformtheme qt6-xdgdesktopportal-platformtheme qt6ct
+    qt6-gtk-platformtheme qt6-xdgdesktopportal-platformtheme qt6ct \
+    mutter kwin-x11 kwin-style-breeze xfwm4 x11-utils
 jobs=$(nproc)
 
 build_tree() {

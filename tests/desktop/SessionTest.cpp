@@ -14,12 +14,15 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPointer>
 #include <QProcessEnvironment>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -127,9 +130,13 @@ void OffersOnlyCloseAndStaysOutOfTheTaskbar(QWidget& owned) {
     const QStringList actions = AtomNames(id, "_NET_WM_ALLOWED_ACTIONS");
     for (const char* allowed : {"_NET_WM_ACTION_CLOSE", "_NET_WM_ACTION_MOVE"})
         QVERIFY2(actions.contains(QLatin1String(allowed)), qPrintable(owned.objectName() + QStringLiteral(": ") + actions.join(u' ')));
-    for (const char* offered : {"_NET_WM_ACTION_MINIMIZE", "_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT",
-                                "_NET_WM_ACTION_RESIZE", "_NET_WM_ACTION_FULLSCREEN"})
-        QVERIFY2(!actions.contains(QLatin1String(offered)), qPrintable(owned.objectName() + QStringLiteral(": ") + actions.join(u' ')));
+    QStringList refused = {QStringLiteral("_NET_WM_ACTION_MINIMIZE"), QStringLiteral("_NET_WM_ACTION_MAXIMIZE_HORZ"),
+                           QStringLiteral("_NET_WM_ACTION_MAXIMIZE_VERT"), QStringLiteral("_NET_WM_ACTION_RESIZE")};
+    // xfwm4 offers full screen to every window, whatever its type and size.
+    if (qEnvironmentVariable("SW_WINDOW_MANAGER") != QLatin1String("xfwm4"))
+        refused << QStringLiteral("_NET_WM_ACTION_FULLSCREEN");
+    for (const QString& offered : refused)
+        QVERIFY2(!actions.contains(offered), qPrintable(owned.objectName() + QStringLiteral(": ") + actions.join(u' ')));
     const QStringList states = AtomNames(id, "_NET_WM_STATE");
     for (const char* state : {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER", "_NET_WM_STATE_ABOVE"})
         QVERIFY2(states.contains(QLatin1String(state)), qPrintable(owned.objectName() + QStringLiteral(": ") + states.join(u' ')));
@@ -221,6 +228,77 @@ private slots:
         QCOMPARE(evaluate("a*8"), QStringLiteral("2"));
     }
 
+    // The catalogue's entry goes into the expression with Enter in its list, and evaluates
+    // there with Enter in the field.
+    void usesACatalogueEntryWithEnter() {
+        sw::frmEval window;
+        window.Start();
+        QVERIFY2(QTest::qWaitForWindowExposed(&window, kPatienceMs), "the main window was not shown within 60 s");
+        auto* text1 = window.findChild<QLineEdit*>(QStringLiteral("Text1"));
+        QTest::keyClicks(text1, "2*");
+        QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("btnFunctions")), Qt::LeftButton);
+        QPointer<sw::frmFunctions> catalogue = window.FunctionsWindow();
+        QVERIFY(catalogue);
+        QVERIFY2(QTest::qWaitForWindowExposed(catalogue, kPatienceMs), "the catalogue was not shown within 60 s");
+        auto* constants = catalogue->findChild<QListWidget*>(QStringLiteral("lstConstants"));
+        QListWidgetItem* pi = constants->findItems(QStringLiteral("pi - "), Qt::MatchStartsWith).value(0);
+        QVERIFY(pi);
+        constants->scrollToItem(pi);
+        QTest::mouseClick(constants->viewport(), Qt::LeftButton, {}, constants->visualItemRect(pi).center());
+        QTest::keyClick(constants, Qt::Key_Return);
+        QCOMPARE(text1->text(), QStringLiteral("2*pi"));
+        QTest::keyClick(text1, Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(window.findChild<QLineEdit*>(QStringLiteral("Text2"))->text(), QStringLiteral("6.28318530717958"));
+    }
+
+    // On GNOME Qt loads the gtk3 platform theme by itself where it is installed; under it
+    // Enter on a button presses it and never reaches the window, the premise of the Enter
+    // steps above.
+    void gnomeSessionsRunUnderTheGtkThemeWhereItIsInstalled() {
+        if (qEnvironmentVariable("XDG_CURRENT_DESKTOP") != QLatin1String("GNOME")) QSKIP("not a GNOME session");
+        const QString plugin = QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platformthemes/libqgtk3.so");
+        if (!QFile::exists(plugin)) QSKIP("the gtk3 platform theme is not installed (qt6-gtk-platformtheme)");
+        QWidget window;
+        auto* button = new QPushButton(QStringLiteral("plain"), &window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window, kPatienceMs));
+        button->setFocus();
+        QSignalSpy clicked(button, &QPushButton::clicked);
+        QTest::keyClick(button, Qt::Key_Return);
+        QCOMPARE(clicked.size(), 1);
+    }
+
+    // A message box (here the Variables window's Input Error) is a fixed dialog: only a close
+    // box, out of the taskbar and the pager, above the tool windows, modal and with the
+    // keyboard.
+    void messageBoxesOfferOnlyCloseAndTakeTheKeyboard() {
+        if (qEnvironmentVariableIsEmpty("SW_WINDOW_MANAGER")) QSKIP("no window manager in this session");
+        sw::frmEval window;
+        window.Start();
+        QVERIFY2(QTest::qWaitForWindowExposed(&window, kPatienceMs), "the main window was not shown within 60 s");
+        QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("btnVariables")), Qt::LeftButton);
+        QPointer<sw::frmVariables> variables = window.VariablesWindow();
+        QVERIFY(variables);
+        QVERIFY2(QTest::qWaitForWindowExposed(variables, kPatienceMs), "the Variables window was not shown within 60 s");
+        auto* value = variables->findChild<QLineEdit*>(QStringLiteral("txtVariable"));
+        value->setText(QStringLiteral("abc"));
+        bool checked = false;
+        QTimer::singleShot(0, &window, [&] {
+            (void)QTest::qWaitFor([] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr; },
+                                  kPatienceMs);
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            if (QTest::qWaitForWindowExposed(box, kPatienceMs)) {
+                OffersOnlyCloseAndStaysOutOfTheTaskbar(*box);
+                checked = !QTest::currentTestFailed() && box->isModal() &&
+                          QTest::qWaitFor([box] { return box->isActiveWindow(); }, kPatienceMs);
+            }
+            box->button(QMessageBox::Ok)->click();
+        });
+        QTest::keyClick(value, Qt::Key_Return);
+        QVERIFY2(checked, "the Input Error box was not a modal fixed dialog with the keyboard within 60 s");
+    }
+
     // Under a window manager the tool windows sit below the main window with only a close
     // box, out of the taskbar and the pager, above other windows, with their full titles;
     // the About box is a fixed dialog in the same way.
@@ -229,6 +307,8 @@ private slots:
         sw::frmEval window;
         window.Start();
         QVERIFY2(QTest::qWaitForWindowExposed(&window, kPatienceMs), "the main window was not shown within 60 s");
+        // The tool windows go below the frame: wait until the window manager has put one on.
+        QTRY_VERIFY_WITH_TIMEOUT(window.frameGeometry().top() < window.geometry().top(), kPatienceMs);
         for (const char* button : {"btnVariables", "btnFunctions"}) {
             QTest::mouseClick(window.findChild<QPushButton*>(QString::fromLatin1(button)), Qt::LeftButton);
             QWidget* tool = button == QByteArray("btnVariables") ? static_cast<QWidget*>(window.VariablesWindow())

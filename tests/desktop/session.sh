@@ -11,7 +11,12 @@
 #             pointer as on a desktop, QT_QPA_PLATFORM=wayland
 #   x11       Xvfb with openbox, with WAYLAND_DISPLAY set as in a Wayland session; the program
 #             picks xcb
-# Exits 77 (the test counts as skipped) when the server cannot start here.
+#   mutter    Xvfb with GNOME's window manager (mutter --x11) in a private D-Bus session, as
+#             GNOME: XDG_CURRENT_DESKTOP=GNOME, so that Qt loads the gtk3 platform theme
+#   kwin      Xvfb with KDE's (kwin_x11) in a private D-Bus session, XDG_CURRENT_DESKTOP=KDE
+#   xfwm4     Xvfb with Xfce's (xfwm4) in a private D-Bus session, XDG_CURRENT_DESKTOP=XFCE
+# Exits 77 (the test counts as skipped) when the server or the window manager cannot start
+# here.
 set -euo pipefail
 mode=$1
 test=$2
@@ -21,8 +26,9 @@ chmod 700 "$runtime"
 server=""
 manager=""
 xserver=""
+bus=""
 cleanup() {
-    for pid in $manager $server $xserver; do
+    for pid in $manager $bus $server $xserver; do
         kill "$pid" 2>/dev/null || true
         wait "$pid" 2>/dev/null || true
     done
@@ -67,8 +73,50 @@ start_xvfb() {
     export DISPLAY
 }
 
+# A D-Bus session of its own, as the desktops' window managers want one; its process is $bus.
+start_bus() {
+    command -v dbus-daemon >/dev/null || skip "dbus-daemon is not installed"
+    dbus-daemon --session --nofork --nopidfile --nosyslog --address="unix:path=$runtime/bus" \
+        >"$runtime/bus.log" 2>&1 &
+    bus=$!
+    local deadline=$((SECONDS + 60))
+    until [ -S "$runtime/bus" ]; do
+        kill -0 "$bus" 2>/dev/null || skip "no D-Bus session here: $(tail -n 3 "$runtime/bus.log" | tr '\n' ' ')"
+        [ "$SECONDS" -lt "$deadline" ] || { echo "FAILED: the D-Bus session did not start within 60 s"; exit 1; }
+        sleep 0.05
+    done
+    export DBUS_SESSION_BUS_ADDRESS=unix:path=$runtime/bus
+}
+
+# Whether a window manager has taken over the screen: the root window names its check
+# window, and that window exists.
+managed() {
+    local check
+    check=$(xprop -root -notype _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -o '0x[0-9a-f]*') || return 1
+    xprop -id "$check" -notype _NET_WM_NAME >/dev/null 2>&1
+}
+
+# start_desktop NAME DESKTOP COMMAND...: Xvfb, a D-Bus session and the window manager COMMAND
+# as the desktop DESKTOP runs it.
+start_desktop() {
+    local name=$1 desktop=$2
+    shift 2
+    command -v "$1" >/dev/null || skip "$name is not installed"
+    command -v xprop >/dev/null || skip "xprop (x11-utils) is not installed"
+    start_xvfb
+    start_bus
+    export XDG_CURRENT_DESKTOP=$desktop
+    # The window manager with its default settings, none of the user's.
+    XDG_CONFIG_HOME=$runtime/config XDG_DATA_HOME=$runtime/data XDG_CACHE_HOME=$runtime/cache \
+        "$@" >"$runtime/manager.log" 2>&1 &
+    manager=$!
+    wait_for managed ||
+        not_ready $? "$name did not take over the screen" "$(tail -n 3 "$runtime/manager.log" | tr '\n' ' ')"
+    export SW_EXPECT_PLATFORM=xcb SW_WINDOW_MANAGER=$name
+}
+
 export XDG_RUNTIME_DIR=$runtime
-unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
+unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM QT_QPA_PLATFORMTHEME XDG_CURRENT_DESKTOP DBUS_SESSION_BUS_ADDRESS
 
 case $mode in
 xwayland | wayland)
@@ -112,6 +160,16 @@ x11)
         not_ready $? "openbox did not take over the screen" "$(tail -n 3 "$runtime/openbox.log" | tr '\n' ' ')"
     # Only the name matters: a program that picks xcb never connects to it.
     export WAYLAND_DISPLAY=wayland-sw SW_EXPECT_PLATFORM=xcb SW_WINDOW_MANAGER=openbox
+    ;;
+mutter)
+    # Qt loads the gtk3 platform theme by itself on GNOME, where it is installed.
+    start_desktop mutter GNOME mutter --x11 --replace --sm-disable
+    ;;
+kwin)
+    start_desktop kwin_x11 KDE kwin_x11 --replace
+    ;;
+xfwm4)
+    start_desktop xfwm4 XFCE xfwm4 --replace --sm-client-disable
     ;;
 *)
     echo "session.sh: unknown mode $mode" >&2

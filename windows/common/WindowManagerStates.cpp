@@ -7,6 +7,8 @@
 #include <QGuiApplication>
 #include <QWidget>
 
+#include <QByteArray>
+
 #include <xcb/xcb.h>
 
 #include <algorithm>
@@ -28,6 +30,26 @@ xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
     return atom;
 }
 
+// The name the running window manager gives itself on its check window ("Openbox", "KWin",
+// "Mutter", "Xfwm4"), or none.
+QByteArray WindowManagerName(xcb_connection_t* connection) {
+    const auto property = [connection](xcb_window_t window, xcb_atom_t name, xcb_atom_t type) {
+        xcb_get_property_reply_t* reply =
+            xcb_get_property_reply(connection, xcb_get_property(connection, 0, window, name, type, 0, 64), nullptr);
+        QByteArray value;
+        if (reply) value = QByteArray(static_cast<const char*>(xcb_get_property_value(reply)),
+                                      xcb_get_property_value_length(reply));
+        std::free(reply);
+        return value;
+    };
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    const QByteArray check = property(root, Atom(connection, "_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW);
+    if (check.size() != sizeof(xcb_window_t)) return {};
+    xcb_window_t manager = 0;
+    std::memcpy(&manager, check.constData(), sizeof manager);
+    return property(manager, Atom(connection, "_NET_WM_NAME"), Atom(connection, "UTF8_STRING"));
+}
+
 } // namespace
 
 void SetOwnedWindowHints(QWidget& window, OwnedWindowKind kind) {
@@ -43,10 +65,19 @@ void SetOwnedWindowHints(QWidget& window, OwnedWindowKind kind) {
         xcb_change_property(connection, mode, id, name, XCB_ATOM_ATOM, 32, static_cast<uint32_t>(values.size()),
                             values.data());
     };
-    set("_NET_WM_WINDOW_TYPE", XCB_PROP_MODE_REPLACE,
-        {"_NET_WM_WINDOW_TYPE_TOOLBAR",
-         kind == OwnedWindowKind::Dialog ? "_NET_WM_WINDOW_TYPE_DIALOG" : "_NET_WM_WINDOW_TYPE_UTILITY",
-         "_NET_WM_WINDOW_TYPE_NORMAL"});
+    const QByteArray manager = WindowManagerName(connection);
+    const bool dialog = kind == OwnedWindowKind::Dialog;
+    if (manager == "Openbox") {
+        set("_NET_WM_WINDOW_TYPE", XCB_PROP_MODE_REPLACE,
+            {"_NET_WM_WINDOW_TYPE_TOOLBAR", dialog ? "_NET_WM_WINDOW_TYPE_DIALOG" : "_NET_WM_WINDOW_TYPE_UTILITY",
+             "_NET_WM_WINDOW_TYPE_NORMAL"});
+    } else if (dialog && manager == "KWin") {
+        set("_NET_WM_WINDOW_TYPE", XCB_PROP_MODE_REPLACE,
+            {"_NET_WM_WINDOW_TYPE_UTILITY", "_NET_WM_WINDOW_TYPE_DIALOG", "_NET_WM_WINDOW_TYPE_NORMAL"});
+    } else {
+        set("_NET_WM_WINDOW_TYPE", XCB_PROP_MODE_REPLACE,
+            {dialog ? "_NET_WM_WINDOW_TYPE_DIALOG" : "_NET_WM_WINDOW_TYPE_UTILITY", "_NET_WM_WINDOW_TYPE_NORMAL"});
+    }
     set("_NET_WM_STATE", XCB_PROP_MODE_APPEND, {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"});
     xcb_flush(connection);
 }
