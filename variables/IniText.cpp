@@ -442,6 +442,7 @@ IniSection IniText::Section(std::u16string_view section) const {
         return name.size() >= prefix && name.starts_with(section) && name[section.size()] == u'/';
     };
     std::vector<Candidate> candidates;
+    candidates.reserve(lines_.size());
     for (const Line& line : lines_) {
         if (line.kind != Kind::Entry) continue;
         std::u16string key;
