@@ -160,6 +160,14 @@ public:
     std::u16string text;
 };
 
+// The streamed rewriting of field, handed in as pieces of sizes drawn from seed.
+std::u16string Streamed(std::u16string_view field, std::uint32_t seed, RandomGenerator& random) {
+    PieceSource source(field, seed);
+    StringSink sink;
+    PrepareFieldTextStreamed(source, sink, random);
+    return sink.text;
+}
+
 TEST(PrepareFieldTextStreamed, GivesThePreparedFieldTextForShortAndLongTexts) {
     // Long texts repeat a few pieces that grow by different amounts, around the length at
     // which each scan's reach starts to follow the text's own length, and far past it.
@@ -176,10 +184,8 @@ TEST(PrepareFieldTextStreamed, GivesThePreparedFieldTextForShortAndLongTexts) {
         }
         RandomGenerator whole([] { return std::uint64_t{1}; });
         RandomGenerator streamed([] { return std::uint64_t{1}; });
-        PieceSource source(field, static_cast<std::uint32_t>(round));
-        StringSink sink;
-        PrepareFieldTextStreamed(source, sink, streamed);
-        ASSERT_EQ(Utf8(sink.text), Utf8(PrepareFieldText(field, whole))) << "field text of " << field.size() << " units: "
+        const std::u16string streamedText = Streamed(field, static_cast<std::uint32_t>(round), streamed);
+        ASSERT_EQ(Utf8(streamedText), Utf8(PrepareFieldText(field, whole))) << "field text of " << field.size() << " units: "
                                                                           << Utf8(field.substr(0, 40));
         EXPECT_EQ(streamed.Next(), whole.Next()); // reseeded alike
     }
@@ -203,11 +209,9 @@ TEST(PrepareFieldText, TextsOfNumbersAndOperatorsAreRewrittenAsByTheScans) {
         if (odd(gen) == 0) field.insert(field.size() / 2, acting[static_cast<std::size_t>(round) % acting.size()]);
         RandomGenerator whole([] { return std::uint64_t{1}; });
         RandomGenerator streamed([] { return std::uint64_t{1}; });
-        PieceSource source(field, static_cast<std::uint32_t>(round));
-        StringSink sink;
-        PrepareFieldTextStreamed(source, sink, streamed);
+        const std::u16string streamedText = Streamed(field, static_cast<std::uint32_t>(round), streamed);
         const std::u16string prepared = PrepareFieldText(field, whole);
-        ASSERT_EQ(Utf8(prepared), Utf8(sink.text)) << "field text: '" << Utf8(field) << "'";
+        ASSERT_EQ(Utf8(prepared), Utf8(streamedText)) << "field text: '" << Utf8(field) << "'";
         ASSERT_EQ(Utf8(PrepareExpression(field, whole)), Utf8(test::LiteralPrepareExpression(field)))
             << "field text: '" << Utf8(field) << "'";
         ASSERT_EQ(streamed.Next(), whole.Next()); // reseeded alike
@@ -229,11 +233,9 @@ TEST(PrepareFieldTextStreamed, LooksBackOverAMantissaOfAnyLength) {
             field += u"e-5*3";
             RandomGenerator whole([] { return std::uint64_t{1}; });
             RandomGenerator streamed([] { return std::uint64_t{1}; });
-            PieceSource source(field, static_cast<std::uint32_t>(digits));
-            StringSink sink;
-            PrepareFieldTextStreamed(source, sink, streamed);
+            const std::u16string streamedText = Streamed(field, static_cast<std::uint32_t>(digits), streamed);
             const std::u16string expected = PrepareFieldText(field, whole);
-            ASSERT_EQ(Utf8(sink.text), Utf8(expected)) << digits << " digits, " << Utf8(shape);
+            ASSERT_EQ(Utf8(streamedText), Utf8(expected)) << digits << " digits, " << Utf8(shape);
             ASSERT_NE(expected.find(u"(", 2), std::u16string::npos); // rewritten indeed
         }
     }
