@@ -6,6 +6,7 @@
 
 #include "windows/common/Accessibility.h"
 #include "windows/common/Controls.h"
+#include "windows/common/FocusRing.h"
 #include "windows/common/Keys.h"
 #include "windows/common/MessageBoxes.h"
 #include "windows/about/Pictures.h"
@@ -84,6 +85,7 @@ frmEval::frmEval(std::unique_ptr<SettingsStore> store, QWidget* parent)
     SetUpWindow(*this, WindowKind::Main, "frmEval", tr("Sumwright - Expression Calculator"), {5985, 1275});
     SetProgramIcon(this);
     BuildControls();
+    ShowFocusRings(*this);
     Form_Load();
 }
 

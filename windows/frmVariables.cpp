@@ -5,6 +5,7 @@
 #include "windows/frmVariables.h"
 
 #include "windows/common/Controls.h"
+#include "windows/common/FocusRing.h"
 #include "variables/FracToDec.h"
 #include "windows/common/Keys.h"
 #include "windows/common/MessageBoxes.h"
@@ -89,6 +90,7 @@ frmVariables::frmVariables(UserVariables& variables, SettingsStore& store, QWidg
     setTabOrder(txtVariable, btnAssign);
     setTabOrder(btnAssign, btnClose);
     lstVariables->setFocus();
+    ShowFocusRings(*this);
 
     connect(lstVariables, &QListWidget::itemSelectionChanged, this, &frmVariables::lstVariables_Click);
     connect(btnAssign, &QPushButton::clicked, this, &frmVariables::btnAssign_Click);

@@ -9,6 +9,7 @@
 #include "windows/catalogue/frmFunctions.h"
 #include "windows/frmVariables.h"
 
+#include <QAbstractScrollArea>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -143,6 +144,33 @@ struct AllWindows {
     QList<QWidget*> Windows() { return {main.get(), variables, functions, &about}; }
 };
 
+// What is wrong with the focus ring that tells `with` (the control with the keyboard's
+// focus) from `without`, or nothing: across the middle from each edge inwards, the first
+// pixels that change form a ring at least 2 pixels wide, each at 3:1 or more against what
+// was there before.
+QString RingProblem(const QImage& without, const QImage& with) {
+    const int midY = with.height() / 2;
+    const int midX = with.width() / 2;
+    struct Scan {
+        QPoint from, step;
+        const char* edge;
+    };
+    const Scan scans[] = {{{0, midY}, {1, 0}, "left"}, {{with.width() - 1, midY}, {-1, 0}, "right"},
+                          {{midX, 0}, {0, 1}, "top"}, {{midX, with.height() - 1}, {0, -1}, "bottom"}};
+    for (const Scan& scan : scans) {
+        QPoint at = scan.from;
+        while (with.rect().contains(at) && with.pixel(at) == without.pixel(at)) at += scan.step;
+        if (!with.rect().contains(at)) return QStringLiteral("no focus ring");
+        int ring = 0;
+        double weakest = 21;
+        for (; with.rect().contains(at) && with.pixel(at) != without.pixel(at); at += scan.step, ++ring)
+            weakest = std::min(weakest, Contrast(with.pixel(at), without.pixel(at)));
+        if (ring < 2) return QStringLiteral("%1 edge: ring %2 px wide").arg(scan.edge).arg(ring);
+        if (weakest < 3) return QStringLiteral("%1 edge: ring at %2:1").arg(scan.edge).arg(weakest, 0, 'f', 2);
+    }
+    return {};
+}
+
 } // namespace
 
 class ContrastTest : public QObject {
@@ -270,6 +298,39 @@ private slots:
             QVERIFY(toggle->hasFocus());
             QVERIFY2(toggle->grab().toImage() != unfocused, qPrintable(toggle->text() + ": no ring after Tab"));
         }
+    }
+
+    // Every control that takes the focus by Tab, in each of the four windows: the focus, as
+    // Tab gives it, shows as a ring that reads, in light and dark palettes alike.
+    void everyControlShowsTheKeyboardFocusAsAWideRingThatReads() {
+        AllWindows all;
+        int checked = 0;
+        for (QWidget* window : all.Windows()) {
+            QApplication::setActiveWindow(window);
+            QList<QWidget*> controls;
+            for (QWidget* control : window->findChildren<QWidget*>())
+                if ((control->focusPolicy() & Qt::TabFocus) && control->window() == window && control->isVisible() &&
+                    control->isEnabled() &&
+                    !qobject_cast<QAbstractScrollArea*>(control->parentWidget()) &&
+                    !qobject_cast<QAbstractScrollArea*>(control->parentWidget() ? control->parentWidget()->parentWidget() : nullptr))
+                    controls << control;
+            QVERIFY2(controls.size() >= 3, qPrintable(window->objectName()));
+            for (QWidget* control : controls) {
+                // Elsewhere first, as Tab leaves it; then Tab's focus on the control.
+                QWidget* other = controls.first() == control ? controls.last() : controls.first();
+                other->setFocus(Qt::TabFocusReason);
+                window->setAttribute(Qt::WA_KeyboardFocusChange);
+                const QImage without = control->grab().toImage();
+                control->setFocus(Qt::TabFocusReason);
+                QVERIFY2(control->hasFocus(), qPrintable(window->objectName() + "." + control->objectName()));
+                const QImage with = control->grab().toImage();
+                const QString problem = RingProblem(without, with);
+                QVERIFY2(problem.isEmpty(), qPrintable(window->objectName() + "." + control->objectName() + ": " + problem));
+                ++checked;
+            }
+        }
+        // Fields, lists and buttons of all four windows, the link of the About box among them.
+        QVERIFY2(checked >= 20, qPrintable(QString::number(checked)));
     }
 
     void theChosenOfDegAndRadStandsOutFromTheOther() {

@@ -5,6 +5,7 @@
 #include "windows/about/frmAbout.h"
 
 #include "windows/common/Controls.h"
+#include "windows/common/FocusRing.h"
 #include "windows/about/LinkLabel.h"
 #include "windows/common/MessageBoxes.h"
 #include "windows/common/QtText.h"
@@ -105,9 +106,13 @@ frmAbout::frmAbout(std::unique_ptr<SystemInfoPlatform> platform, QWidget* parent
 
     QFont emailFont = LayoutFont("Arial", 6);
     emailFont.setUnderline(true);
-    // "Programmed by" reaches right up to the name; a small indent keeps the two apart.
-    lblEmail->setContentsMargins(3, 0, 0, 0);
+    // "Programmed by" reaches right up to the name; a small indent keeps the two apart. The
+    // margins leave room for the focus ring around the name, which stays on the line of
+    // "Programmed by".
+    constexpr int ringRoom = 2;
+    lblEmail->setContentsMargins(3, ringRoom, 1, ringRoom);
     SizeToText(lblEmail, emailFont);
+    lblEmail->move(lblEmail->x(), lblEmail->y() - ringRoom);
     lblEmail->setToolTip(tr("E-mail Author"));
     lblEmail->setAccessibleDescription(tr("E-mail Author"));
     lblEmail->setCursor(Qt::UpArrowCursor);
@@ -122,6 +127,7 @@ frmAbout::frmAbout(std::unique_ptr<SystemInfoPlatform> platform, QWidget* parent
     connect(lblEmail, &LinkLabel::mouseUp, this, &frmAbout::lblEmail_MouseUp);
     connect(lblEmail, &LinkLabel::clicked, this, &frmAbout::lblEmail_Click);
     cmdOK->setFocus();
+    ShowFocusRings(*this);
 }
 
 frmAbout::~frmAbout() = default;

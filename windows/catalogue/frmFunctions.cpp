@@ -7,6 +7,7 @@
 #include "windows/catalogue/CatalogueTables.h"
 #include "windows/common/Accessibility.h"
 #include "windows/common/Controls.h"
+#include "windows/common/FocusRing.h"
 #include "windows/common/Keys.h"
 #include "windows/common/WindowFonts.h"
 #include "windows/common/WindowSetup.h"
@@ -107,7 +108,8 @@ frmFunctions::frmFunctions(QWidget* parent) : QWidget(parent) {
     txtConstants->setFont(LabelFont());
     txtConstants->setFrame(false);
     txtConstants->setDragEnabled(true);
-    txtConstants->setTextMargins(0, 0, 0, 0);
+    // Room at the left for the focus ring, clear of the selection that Tab makes.
+    txtConstants->setTextMargins(3, 0, 0, 0);
     UseButtonFaceBackground(*txtConstants);
     txtConstants->hide();
     lstConstants->setAccessibleDescription(
@@ -136,6 +138,7 @@ frmFunctions::frmFunctions(QWidget* parent) : QWidget(parent) {
 
     Form_Load();
     lstFunctions->setFocus();
+    ShowFocusRings(*this);
 }
 
 void frmFunctions::Form_Load() {

@@ -5,6 +5,7 @@
 #include "windows/common/MessageBoxes.h"
 
 #include "variables/Settings.h"
+#include "windows/common/FocusRing.h"
 #include "windows/common/QtText.h"
 #include "windows/common/WindowManagerStates.h"
 #include "windows/common/WindowSetup.h"
@@ -33,6 +34,7 @@ void ShowMessage(QWidget* parent, QMessageBox::Icon icon, const QString& title, 
     QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
     box.setWindowFlags(WindowFlagsOf(WindowKind::Dialog));
     SetOwnedWindowHints(box, OwnedWindowKind::Dialog);
+    ShowFocusRings(box);
     box.exec();
     // Some window managers hand the focus to the main window when a box over a tool
     // window closes; the user goes on where the box came from.
