@@ -48,9 +48,10 @@ else
   echo "note: the locale de_DE.UTF-8 is not installed (Debian: locales-all), so the build runs in C.UTF-8"
   language="LANG=C.UTF-8"
 fi
-echo "building as $builder in $src with $language"
+options="parallel=$jobs${SW_DEB_BUILD_OPTIONS:+ $SW_DEB_BUILD_OPTIONS}"
+echo "building as $builder in $src with $language DEB_BUILD_OPTIONS=\"$options\""
 (cd "$src" && "$@" env -i PATH=/usr/local/bin:/usr/bin:/bin HOME=/nonexistent $language \
-    DEB_BUILD_OPTIONS="parallel=$jobs${SW_DEB_BUILD_OPTIONS:+ $SW_DEB_BUILD_OPTIONS}" dpkg-buildpackage -us -uc -b) >"$tmp/build.log" 2>&1
+    DEB_BUILD_OPTIONS="$options" dpkg-buildpackage -us -uc -b) >"$tmp/build.log" 2>&1
 rc=$?
 if [ $rc -ne 0 ]; then
   tail -n 150 "$tmp/build.log"
@@ -59,6 +60,7 @@ fi
 
 # The suite ran and passed, and every test that did not run said why.
 grep -E '^[0-9]+% tests passed' "$tmp/build.log" || fail "the build ran no test suite"
+grep -E '^[0-9]+: note: ' "$tmp/build.log"
 skipped=$(sed -n '/^The following tests did not run:/,/^[^[:space:]]/p' "$tmp/build.log" |
   sed -n 's/^[[:space:]]*\([0-9][0-9]*\) - \(.*\) (Skipped)$/\1 \2/p')
 printf '%s\n' "$skipped" | while read -r number name; do
