@@ -15,6 +15,7 @@
 #include <fstream>
 #include <iterator>
 #include <mutex>
+#include <optional>
 #include <regex>
 #include <stdexcept>
 #include <string>
@@ -28,6 +29,7 @@
 #include <poll.h>
 #include <grp.h>
 #include <pty.h>
+#include <pwd.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -651,17 +653,33 @@ TEST_F(Terminal, KeepsTheHistoryWhereXdgStateHomeSays) {
     }
 }
 
-// A link, a FIFO or a folder others may write at the history's place: the session says so
-// once and goes on without history, and the other file stays as it was.
+// A group that this user may give a folder to and that another user is in (as primary
+// group): any such group for root, this user's own group otherwise (nogroup for nobody).
+std::optional<gid_t> SharedGroup() {
+    const uid_t self = ::geteuid();
+    std::optional<gid_t> found;
+    ::setpwent();
+    while (const passwd* user = ::getpwent())
+        if (!found && user->pw_uid != self && (self == 0 || user->pw_gid == ::getegid())) found = user->pw_gid;
+    ::endpwent();
+    return found;
+}
+
+// A link, a FIFO or a folder others may write (or its group, with another user in it) at the
+// history's place: the session says so once and goes on without history, and the other file
+// stays as it was.
 TEST_F(Terminal, NeverUsesAHistoryThatIsNotAPlainFileOfTheUsersOwn) {
     const fs::path folder = folder_.Path() / "state" / "sumwright";
     const fs::path history = folder / "history";
     const fs::path other = folder_.Path() / "records";
     std::string records;
     for (int i = 1; i <= 2000; ++i) records += "record " + std::to_string(i) + "\n";
-    enum class Kind { Link, Fifo, OpenFolder, Relative, TurnedOff, TurnedOffEmpty };
-    for (const Kind kind : {Kind::Link, Kind::Fifo, Kind::OpenFolder, Kind::Relative, Kind::TurnedOff, Kind::TurnedOffEmpty}) {
+    enum class Kind { Link, Fifo, OpenFolder, SharedGroupFolder, Relative, TurnedOff, TurnedOffEmpty };
+    const std::optional<gid_t> shared = SharedGroup();
+    for (const Kind kind : {Kind::Link, Kind::Fifo, Kind::OpenFolder, Kind::SharedGroupFolder, Kind::Relative,
+                            Kind::TurnedOff, Kind::TurnedOffEmpty}) {
         SCOPED_TRACE(static_cast<int>(kind));
+        if (kind == Kind::SharedGroupFolder && !shared) continue; // no group of this user's has another member
         fs::remove_all(folder_.Path() / "state");
         fs::create_directories(folder);
         fs::permissions(folder, fs::perms::owner_all);
@@ -673,6 +691,10 @@ TEST_F(Terminal, NeverUsesAHistoryThatIsNotAPlainFileOfTheUsersOwn) {
             ASSERT_EQ(::mkfifo(history.c_str(), 0600), 0);
         }
         if (kind == Kind::OpenFolder) fs::permissions(folder, fs::perms::all);
+        if (kind == Kind::SharedGroupFolder) {
+            ASSERT_EQ(::chown(folder.c_str(), static_cast<uid_t>(-1), *shared), 0);
+            ASSERT_EQ(::chmod(folder.c_str(), 0770), 0);
+        }
         // Relative to the session's folder this names the default place: neither is used.
         if (kind == Kind::Relative) env.push_back("SUMWRIGHT_HISTORY=state/sumwright/history");
         if (kind == Kind::TurnedOff) env.push_back("SUMWRIGHT_HISTORY=/dev/null");
@@ -691,7 +713,7 @@ TEST_F(Terminal, NeverUsesAHistoryThatIsNotAPlainFileOfTheUsersOwn) {
         if (kind == Kind::Relative) {
             EXPECT_NE(beforePrompt_.find("not an absolute path"), std::string::npos) << beforePrompt_;
         }
-        if (kind == Kind::OpenFolder || kind == Kind::Relative || turnedOff) {
+        if (kind == Kind::OpenFolder || kind == Kind::SharedGroupFolder || kind == Kind::Relative || turnedOff) {
             EXPECT_FALSE(fs::exists(history));
         }
         Restart();

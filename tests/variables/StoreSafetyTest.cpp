@@ -19,6 +19,7 @@
 #include <csignal>
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <random>
 #include <string>
 #include <utility>
@@ -556,23 +557,44 @@ TEST(FolderSafety, AGroupWithAnotherMemberMakesAFolderUnsafe) {
     }
 }
 
-// In a folder others may write, a link could point anywhere another user likes: refused.
+// In a folder others may write, or a group with another user in it, a link could point
+// anywhere another user likes: refused.
 TEST_F(StoreSafetyTest, ALinkInAFolderOthersMayWriteIsRefused) {
     const QString victim = Dir() + "/victim/.bashrc";
     ASSERT_TRUE(QDir().mkpath(Dir() + "/victim"));
     WriteFileAt(victim, "alias ll='ls -l'\n");
-    const QString shared = Dir() + "/shared";
-    ASSERT_TRUE(QDir().mkpath(shared));
-    ASSERT_EQ(::chmod(QFile::encodeName(shared).constData(), 0777), 0);
-    const QString path = shared + "/QM_Sumwright.conf";
-    ASSERT_TRUE(QFile::link(victim, path));
-    UserVariables vars = Filled(4);
-    const auto load = LoadFrom(path, vars);
-    EXPECT_EQ(load.storeProblem.code, StoreProblemCode::UnsafeFolder);
-    EXPECT_EQ(vars.values, Filled(4).values);
-    const auto save = SaveTo(path, Filled(9));
-    EXPECT_EQ(save.storeProblem.code, StoreProblemCode::UnsafeFolder) << Text(save.storeProblem).toStdString();
-    EXPECT_EQ(ReadFileAt(victim), "alias ll='ls -l'\n");
+    // A group this user may give a folder to that another user has as primary group: any
+    // for root, this user's own otherwise (nogroup for nobody).
+    std::optional<gid_t> sharedGroup;
+    ::setpwent();
+    while (const passwd* user = ::getpwent())
+        if (!sharedGroup && user->pw_uid != ::geteuid() && (::geteuid() == 0 || user->pw_gid == ::getegid()))
+            sharedGroup = user->pw_gid;
+    ::endpwent();
+    const struct {
+        const char* folder;
+        mode_t mode;
+        std::optional<gid_t> group;
+    } rows[] = {{"open", 0777, std::nullopt}, {"group", 0770, sharedGroup}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.folder);
+        if (row.mode == 0770 && !row.group) continue; // no group of this user's has another member
+        const QString shared = Dir() + "/" + row.folder;
+        ASSERT_TRUE(QDir().mkpath(shared));
+        if (row.group) {
+            ASSERT_EQ(::chown(QFile::encodeName(shared).constData(), static_cast<uid_t>(-1), *row.group), 0);
+        }
+        ASSERT_EQ(::chmod(QFile::encodeName(shared).constData(), row.mode), 0);
+        const QString path = shared + "/QM_Sumwright.conf";
+        ASSERT_TRUE(QFile::link(victim, path));
+        UserVariables vars = Filled(4);
+        const auto load = LoadFrom(path, vars);
+        EXPECT_EQ(load.storeProblem.code, StoreProblemCode::UnsafeFolder);
+        EXPECT_EQ(vars.values, Filled(4).values);
+        const auto save = SaveTo(path, Filled(9));
+        EXPECT_EQ(save.storeProblem.code, StoreProblemCode::UnsafeFolder) << Text(save.storeProblem).toStdString();
+        EXPECT_EQ(ReadFileAt(victim), "alias ll='ls -l'\n");
+    }
 }
 
 // This process as another user for a while: its user, group and only group, and the
