@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QMimeData>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QSignalSpy>
 
@@ -48,6 +49,17 @@ QStringList Texts(const QListWidget* list) {
     for (int i = 0; i < list->count(); ++i) texts << list->item(i)->text();
     return texts;
 }
+
+// A desktop that activates an entry of a list on a single click, as KDE's can.
+class SingleClickStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override {
+        if (hint == SH_ItemView_ActivateItemOnSingleClick) return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+};
 
 // A shown, active catalogue window, deleted with the fixture unless it closed itself.
 struct Shown {
@@ -184,6 +196,26 @@ private slots:
         QTRY_COMPARE(s.Inserted().size(), 6);
         QCOMPARE(s.Inserted(),
                  QStringList({"Sin()", "Sin()", "Const(3)", "Const(3)", "Sin()", "Const(3)"}));
+    }
+
+    // Enter is the list's activation; an activation by the mouse is not: where the desktop
+    // activates on a single click, a click still only selects, and a double-click uses the
+    // entry once.
+    void whereOneClickActivatesAClickStillOnlySelects() {
+        Shown s;
+        SingleClickStyle style;
+        QListWidget* functions = Functions(*s.window);
+        functions->setStyle(&style);
+        functions->viewport()->setStyle(&style);
+        ClickEntry(functions, QStringLiteral("Sin()"));
+        QCOMPARE(s.Inserted(), QStringList());
+        QListWidgetItem* sin = functions->findItems(QStringLiteral("Sin()"), Qt::MatchExactly).value(0);
+        QTest::mouseDClick(functions->viewport(), Qt::LeftButton, {}, functions->visualItemRect(sin).center());
+        QCOMPARE(s.Inserted(), QStringList{"Sin()"});
+        QTest::keyClick(functions, Qt::Key_Return);
+        QCOMPARE(s.Inserted(), QStringList({"Sin()", "Sin()"}));
+        functions->setStyle(nullptr);
+        functions->viewport()->setStyle(nullptr);
     }
 
     void useWithoutASelectionInsertsNothing() {
