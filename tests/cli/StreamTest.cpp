@@ -82,9 +82,9 @@ TEST_F(Stream, AnswersEachLineBeforeTheInputEnds) {
     out.CloseWrite();
     std::string seen;
     in.Write("1+1\n");
-    EXPECT_TRUE(sw::test::ReadUntil(out.fd[0], "2\n", seen)) << seen;
+    ASSERT_TRUE(sw::test::ReadUntil(out.fd[0], "2\n", seen)) << seen;
     in.Write("2*3\r\n\n3^\n");
-    EXPECT_TRUE(sw::test::ReadUntil(out.fd[0], "6\n\nError: wrong syntax\n", seen)) << seen;
+    ASSERT_TRUE(sw::test::ReadUntil(out.fd[0], "6\n\nError: wrong syntax\n", seen)) << seen;
     in.Write("7/2");
     in.CloseWrite();
     seen += sw::test::ReadAll(out.fd[0]);
