@@ -653,18 +653,6 @@ TEST_F(Terminal, KeepsTheHistoryWhereXdgStateHomeSays) {
     }
 }
 
-// A group that this user may give a folder to and that another user is in (as primary
-// group): any such group for root, this user's own group otherwise (nogroup for nobody).
-std::optional<gid_t> SharedGroup() {
-    const uid_t self = ::geteuid();
-    std::optional<gid_t> found;
-    ::setpwent();
-    while (const passwd* user = ::getpwent())
-        if (!found && user->pw_uid != self && (self == 0 || user->pw_gid == ::getegid())) found = user->pw_gid;
-    ::endpwent();
-    return found;
-}
-
 // A link, a FIFO or a folder others may write (or its group, with another user in it) at the
 // history's place: the session says so once and goes on without history, and the other file
 // stays as it was.
@@ -675,7 +663,7 @@ TEST_F(Terminal, NeverUsesAHistoryThatIsNotAPlainFileOfTheUsersOwn) {
     std::string records;
     for (int i = 1; i <= 2000; ++i) records += "record " + std::to_string(i) + "\n";
     enum class Kind { Link, Fifo, OpenFolder, SharedGroupFolder, Relative, TurnedOff, TurnedOffEmpty };
-    const std::optional<gid_t> shared = SharedGroup();
+    const std::optional<gid_t> shared = sw::test::SharedGroup();
     for (const Kind kind : {Kind::Link, Kind::Fifo, Kind::OpenFolder, Kind::SharedGroupFolder, Kind::Relative,
                             Kind::TurnedOff, Kind::TurnedOffEmpty}) {
         SCOPED_TRACE(static_cast<int>(kind));

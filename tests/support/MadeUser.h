@@ -9,6 +9,7 @@
 // whatever the test's outcome. Where no user can be made (not root, no useradd), SkipReason
 // says why.
 #include <chrono>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -108,5 +109,18 @@ private:
     uid_t uid_ = 0;
     gid_t gid_ = 0;
 };
+
+// A group that this user may give a folder to and that another user has as primary
+// group, so that group write lets that user change the folder: any such group for root,
+// this user's own otherwise (nogroup for nobody); nothing where there is none.
+inline std::optional<gid_t> SharedGroup() {
+    const uid_t self = ::geteuid();
+    std::optional<gid_t> found;
+    ::setpwent();
+    while (const passwd* user = ::getpwent())
+        if (!found && user->pw_uid != self && (self == 0 || user->pw_gid == ::getegid())) found = user->pw_gid;
+    ::endpwent();
+    return found;
+}
 
 } // namespace sw::test

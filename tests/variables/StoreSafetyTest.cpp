@@ -563,14 +563,7 @@ TEST_F(StoreSafetyTest, ALinkInAFolderOthersMayWriteIsRefused) {
     const QString victim = Dir() + "/victim/.bashrc";
     ASSERT_TRUE(QDir().mkpath(Dir() + "/victim"));
     WriteFileAt(victim, "alias ll='ls -l'\n");
-    // A group this user may give a folder to that another user has as primary group: any
-    // for root, this user's own otherwise (nogroup for nobody).
-    std::optional<gid_t> sharedGroup;
-    ::setpwent();
-    while (const passwd* user = ::getpwent())
-        if (!sharedGroup && user->pw_uid != ::geteuid() && (::geteuid() == 0 || user->pw_gid == ::getegid()))
-            sharedGroup = user->pw_gid;
-    ::endpwent();
+    const std::optional<gid_t> sharedGroup = sw::test::SharedGroup();
     const struct {
         const char* folder;
         mode_t mode;
