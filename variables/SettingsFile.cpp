@@ -33,7 +33,6 @@ namespace {
 using State = SettingsFileContents::State;
 using Code = StoreProblemCode;
 
-constexpr auto kLockWait = std::chrono::seconds(2);
 constexpr int kMaxLinks = 40;
 // Marks the temporary copies a save writes beside the file, so that the next save can
 // remove one that a killed save left behind.
@@ -221,9 +220,9 @@ public:
         ::close(fd_);
     }
 
-    StoreProblem Take(const std::string& path, StoreProblem problem) {
+    StoreProblem Take(const std::string& path, std::chrono::milliseconds wait, StoreProblem problem) {
         problem.other = path;
-        const auto deadline = std::chrono::steady_clock::now() + kLockWait;
+        const auto deadline = std::chrono::steady_clock::now() + wait;
         auto pause = std::chrono::milliseconds(1);
         while (true) {
             const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600);
@@ -481,7 +480,8 @@ StoreProblem DescribeReadProblem(const SettingsFileContents& contents, const std
     return problem;
 }
 
-StoreProblem SaveSettingsFile(const std::string& path, const SettingsEntries& writes, const SettingsEntries& adds) {
+StoreProblem SaveSettingsFile(const std::string& path, const SettingsEntries& writes, const SettingsEntries& adds,
+                              std::chrono::milliseconds lockWait) {
     StoreProblem problem;
     problem.path = path;
     problem.saving = true;
@@ -501,7 +501,7 @@ StoreProblem SaveSettingsFile(const std::string& path, const SettingsEntries& wr
     if (const int error = MakeFolders(Parent(old.path)); error != 0) return failed(Code::FolderMissing, error);
 
     SaveLock lock;
-    if (StoreProblem locked = lock.Take(old.path + ".lock", problem)) return locked;
+    if (StoreProblem locked = lock.Take(old.path + ".lock", lockWait, problem)) return locked;
     RemoveLeftovers(old.path);
 
     // Read again under the lock: what another program saved meanwhile is kept.

@@ -7,6 +7,7 @@
 #include "variables/IniText.h"
 #include "variables/Settings.h"
 
+#include <chrono>
 #include <cstddef>
 #include <string>
 
@@ -18,6 +19,9 @@ namespace sw {
 // to one), never more than kMaxSettingsFileSize bytes, and nothing here can block on a FIFO
 // or a device. What a save writes is never larger, so it always loads again.
 inline constexpr std::size_t kMaxSettingsFileSize = 1 << 20;
+
+// How long a save waits for the lock that another program holds.
+inline constexpr std::chrono::milliseconds kLockWait{2000};
 
 struct SettingsFileContents {
     // Changed: another program swapped the file or a link on the way while it was read.
@@ -44,7 +48,7 @@ std::string BackupPath(const std::string& file);
 
 // Writes each (key, text) of writes into section "Variables" of the file at path, and each
 // of adds whose key the file lacks at that moment, all under the lock <file>.lock (flock,
-// released by the kernel when its holder ends; waited for at most about two seconds). The
+// released by the kernel when its holder ends; waited for at most lockWait). The
 // new file is written beside the old one, synced, read back and renamed over it only when
 // it holds every byte and the file there is still the one read; through a link the file it
 // points to is replaced and the link stays; its mode (and, for root, its owner) is the old
@@ -52,6 +56,7 @@ std::string BackupPath(const std::string& file);
 // BackupPath. A read-only file, another user's, one reached through a link in a folder
 // others may write, or a result beyond the size limit is left alone. Returns the problem,
 // or none.
-StoreProblem SaveSettingsFile(const std::string& path, const SettingsEntries& writes, const SettingsEntries& adds);
+StoreProblem SaveSettingsFile(const std::string& path, const SettingsEntries& writes, const SettingsEntries& adds,
+                              std::chrono::milliseconds lockWait = kLockWait);
 
 } // namespace sw

@@ -32,7 +32,10 @@ public:
 
     void Write(std::u16string_view key, std::u16string_view text) override { writes_.emplace_back(key, text); }
     void Add(std::u16string_view key, std::u16string_view text) override { adds_.emplace_back(key, text); }
-    StoreProblem Sync() override { return SaveSettingsFile(path_, std::exchange(writes_, {}), std::exchange(adds_, {})); }
+    StoreProblem Sync() override {
+        return SaveSettingsFile(path_, std::exchange(writes_, {}), std::exchange(adds_, {}), lockWait_);
+    }
+    void SetLockWait(std::chrono::milliseconds wait) override { lockWait_ = wait; }
 
 private:
     const IniText& Ini() {
@@ -54,6 +57,7 @@ private:
     std::optional<IniSection> variables_;
     SettingsEntries writes_;
     SettingsEntries adds_;
+    std::chrono::milliseconds lockWait_ = kLockWait;
 };
 
 } // namespace

@@ -6,11 +6,16 @@
 
 #include "variables/Settings.h"
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <string_view>
 
 namespace sw {
+
+// How long the save made as the program ends on a signal waits for another program's lock:
+// briefly, so that a logout never waits on it.
+inline constexpr std::chrono::milliseconds kEndingLockWait{500};
 
 // Where the variables are kept: application "QM_Sumwright", section "Variables",
 // keys "a".."z" without "e", each a text value.
@@ -28,6 +33,9 @@ public:
     }
     // Flushes; the problem when the store could not be written, else none.
     virtual StoreProblem Sync() = 0;
+    // How long every later Sync waits for a lock that another program holds on the store; a
+    // store without a lock has nothing to wait for.
+    virtual void SetLockWait(std::chrono::milliseconds) {}
     // Whether reading found the store unusable (unreadable file, broken format).
     virtual StoreProblem ReadProblem() = 0;
     // Whether key holds a text at all. A missing key answers the default, so two different

@@ -314,6 +314,8 @@ void frmEval::closeEvent(QCloseEvent* event) {
 
 bool frmEval::SaveForEnding() {
     ReportOnStandardErrorFromNowOn();
+    // The program ends within a second, even while another program holds the lock.
+    store_->SetLockWait(kEndingLockWait);
     Form_Unload();
     return !saveFailed_;
 }

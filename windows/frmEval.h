@@ -40,9 +40,10 @@ public:
     // Shows the window, then reports what loading the variables found (see Form_Load).
     void Start();
 
-    // For an ending signal or a logout: saves as closing the window does, with any failure
-    // written to standard error instead of shown in a box, and from now on shows no box at
-    // all; returns whether the variables were saved.
+    // For an ending signal or a logout: saves as closing the window does, waiting only
+    // briefly for another program's lock, with any failure written to standard error
+    // instead of shown in a box, and from now on shows no box at all; returns whether the
+    // variables were saved.
     bool SaveForEnding();
 
     // Replaces the selection Text1 had when it last had the focus (or inserts at its

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -18,6 +19,10 @@
 #include <csignal>
 #include <cstdlib>
 #include <memory>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace {
 
@@ -192,6 +197,36 @@ TEST(EndSignals, AFailedSaveAtTheEndIsWrittenToStandardErrorWithoutABox) {
             << "signal " << signal << ":\n" << said.toStdString();
         EXPECT_EQ(ReadSettings(config), QByteArray("[Variables]\na=1\n")) << "signal " << signal;
     }
+}
+
+// Another program holds the settings file's lock (the test itself): an ordinary save would
+// wait two seconds for it, the save at a signal only briefly, so the program ends within
+// about a second and says why.
+TEST(EndSignals, TermEndsWithinASecondWhileAnotherProgramHoldsTheLock) {
+    QTemporaryDir config;
+    ASSERT_TRUE(config.isValid());
+    const QString lockPath = config.filePath(QStringLiteral("QM_Sumwright.conf.lock"));
+    const int holder = ::open(lockPath.toLocal8Bit().constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_GE(holder, 0);
+    const std::unique_ptr<const int, void (*)(const int*)> closing(&holder, [](const int* fd) { ::close(*fd); });
+    ASSERT_EQ(::flock(holder, LOCK_EX), 0);
+
+    QProcess program;
+    Start(program, config, SIGTERM);
+    if (::testing::Test::HasFatalFailure()) return;
+    QElapsedTimer timer;
+    timer.start();
+    ::kill(static_cast<pid_t>(program.processId()), SIGTERM);
+    ASSERT_TRUE(program.waitForFinished(kPatienceMs)) << "still running a minute later";
+    // Below the ordinary save's two seconds, with room for a loaded machine.
+    EXPECT_LT(timer.elapsed(), 1500) << "the save at the signal waited for the lock as long as an ordinary one";
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 1);
+    const QString said = QString::fromLocal8Bit(program.readAllStandardError());
+    EXPECT_TRUE(said.contains(QStringLiteral("sumwright: Variables Not Saved: ")) &&
+                said.contains(QStringLiteral("is locked by another program")) && said.contains(lockPath))
+        << said.toStdString();
+    EXPECT_EQ(ReadSettings(config), QByteArray());
 }
 
 // A stored value that is no number: the start-up box waits for OK. SIGTERM then saves and
