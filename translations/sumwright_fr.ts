@@ -1181,7 +1181,7 @@ complète les noms des fonctions et des constantes ; Ctrl+C efface la ligne.
     <message>
         <location line="+1"/>
         <source>© 2026 Sumwright team · GPLv3+</source>
-        <translation>© 2026 L’équipe Sumwright</translation>
+        <translation>© 2026 Équipe Sumwright · GPLv3+</translation>
     </message>
     <message>
         <location line="+2"/>
