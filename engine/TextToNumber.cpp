@@ -156,24 +156,51 @@ double LiteralValue(std::u16string_view literal, std::string& scratch) {
     return ParseDecimal(scratch);
 }
 
-bool ReadSingleNumber(std::u16string_view text, double& value, std::string& scratch) {
-    const char16_t* const begin = text.data();
-    const char16_t* const end = begin + text.size();
-    const char16_t* p = begin;
+namespace {
+
+// The front of a text of ReadSingleNumber's form: its sign and the digits around the
+// separator, up to where they end (an exponent, the end or anything else).
+struct SignedMantissa {
     bool negative = false;
-    if (p != end && (*p == u'+' || *p == u'-')) negative = *p++ == u'-';
-    if (p == end || !IsDigit(*p)) return false; // ".5" is no number here: digits come first
-    const std::size_t numberStart = static_cast<std::size_t>(p - begin);
+    bool digitFirst = false; // ".5" is no number here: digits come first
+    const char16_t* numberStart = nullptr;
+    const char16_t* stop = nullptr;
     Mantissa m;
-    p = m.Gather(p, end, false);
-    if (p != end && (*p == u',' || *p == u'.')) p = m.Gather(p + 1, end, true);
-    if (SkipExponent(p, end) != end) return false;
-    // Here p is at the end unless an exponent follows.
-    if (p == end && m.Exact()) {
-        value = negative ? -m.Value() : m.Value();
+
+    explicit SignedMantissa(std::u16string_view text) {
+        const char16_t* p = text.data();
+        const char16_t* const end = p + text.size();
+        if (p != end && (*p == u'+' || *p == u'-')) negative = *p++ == u'-';
+        numberStart = p;
+        digitFirst = p != end && IsDigit(*p);
+        if (!digitFirst) return;
+        p = m.Gather(p, end, false);
+        if (p != end && (*p == u',' || *p == u'.')) p = m.Gather(p + 1, end, true);
+        stop = p;
+    }
+    double Value() const { return negative ? -m.Value() : m.Value(); }
+};
+
+} // namespace
+
+bool ReadSingleNumber(std::u16string_view text, double& value, std::string& scratch) {
+    const SignedMantissa number(text);
+    const char16_t* const end = text.data() + text.size();
+    if (!number.digitFirst || SkipExponent(number.stop, end) != end) return false;
+    // Here stop is at the end unless an exponent follows.
+    if (number.stop == end && number.m.Exact()) {
+        value = number.Value();
         return true;
     }
-    value = ParseDecimal(AsDecimalText(text.substr(numberStart), negative, scratch));
+    value = ParseDecimal(AsDecimalText(text.substr(static_cast<std::size_t>(number.numberStart - text.data())),
+                                       number.negative, scratch));
+    return true;
+}
+
+bool ReadExactSingleNumber(std::u16string_view text, double& value) {
+    const SignedMantissa number(text);
+    if (!number.digitFirst || number.stop != text.data() + text.size() || !number.m.Exact()) return false;
+    value = number.Value();
     return true;
 }
 

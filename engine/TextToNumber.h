@@ -41,5 +41,9 @@ double LiteralValue(std::u16string_view literal, std::string& scratch);
 // Double nearest to it in value and returns true. A number beyond the Double range raises
 // ArithmeticFailure.
 bool ReadSingleNumber(std::u16string_view text, double& value, std::string& scratch);
+// The same for a number without an exponent whose digits make a whole number below 2^53 with
+// at most 22 after the separator: the quotient of two exact Doubles, which one division
+// rounds as ParseDecimal does. False for any other text (value unchanged); never raises.
+bool ReadExactSingleNumber(std::u16string_view text, double& value);
 
 } // namespace sw

@@ -288,7 +288,38 @@ private:
     bool chopAtEnd_ = true;
 };
 
-std::u16string UnescapeValue(std::string_view raw) { return ValueReader(raw).Read(); }
+// Whether raw is ASCII without any of the characters in special, so that it reads as its
+// bytes widened.
+template <char... Special>
+bool IsPlainAscii(std::string_view raw) {
+    for (const char c : raw)
+        if (static_cast<unsigned char>(c) >= 0x80 || ((c == Special) || ...)) return false;
+    return true;
+}
+
+void Widen(std::string_view ascii, std::u16string& out) {
+    out.resize(ascii.size());
+    for (std::size_t i = 0; i < ascii.size(); ++i) out[i] = static_cast<char16_t>(ascii[i]);
+}
+
+// A key, as UnescapeKey reads it; a plain one (most often a single letter) without the
+// escapes' steps.
+void ReadKey(std::string_view raw, std::u16string& key) {
+    if (IsPlainAscii<'\\', '%'>(raw)) return Widen(raw, key);
+    key = UnescapeKey(raw);
+}
+
+// A value, as ValueReader reads it; a plain one (no escape, quote or list) is its bytes
+// without the blanks around.
+void ReadValue(std::string_view raw, std::u16string& value) {
+    if (!IsPlainAscii<'\\', '"', ','>(raw)) {
+        value = ValueReader(raw).Read();
+        return;
+    }
+    while (!raw.empty() && IsBlank(raw.front())) raw.remove_prefix(1);
+    while (!raw.empty() && IsBlank(raw.back())) raw.remove_suffix(1);
+    Widen(raw, value);
+}
 
 // [General] holds the keys outside any section; a section that is itself called "general"
 // in any letter case is written [%General].
@@ -380,12 +411,20 @@ std::string SectionHeader(std::u16string_view section) {
     return header + "]";
 }
 
+// a < b as std::u16string_view orders them, in line: the keys are most often a letter.
+bool KeyBefore(std::u16string_view a, std::u16string_view b) {
+    const std::size_t n = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < n; ++i)
+        if (a[i] != b[i]) return a[i] < b[i];
+    return a.size() < b.size();
+}
+
 } // namespace
 
 IniText::IniText(std::string bytes) : bytes_(std::move(bytes)) {
     const std::string_view data = bytes_;
     const std::size_t start = data.substr(0, 3) == "\xef\xbb\xbf" ? 3 : 0;
-    std::u16string section;
+    std::u16string_view section;
     std::size_t pos = start, begin = 0, end = 0, equals = 0;
     bool swallows = false;
     // Room for a line at each line end, so that the lines are not moved as they come, up to
@@ -397,7 +436,7 @@ IniText::IniText(std::string bytes) : bytes_(std::move(bytes)) {
         if (line.front() == '[') {
             const std::size_t close = line.find(']');
             const bool broken = close == std::string_view::npos;
-            section = SectionName(line.substr(1, (broken ? line.size() : close) - 1));
+            section = sections_.emplace_back(SectionName(line.substr(1, (broken ? line.size() : close) - 1)));
             lines_.push_back({broken ? Kind::BrokenHeader : Kind::Header, begin, end, section, {}, {}});
             damaged_ = damaged_ || broken;
         } else if (equals == std::string_view::npos || swallows) {
@@ -406,8 +445,13 @@ IniText::IniText(std::string bytes) : bytes_(std::move(bytes)) {
             damaged_ = true;
         } else {
             const std::size_t at = equals - begin;
-            lines_.push_back({Kind::Entry, begin, end, section, UnescapeKey(Trimmed(line.substr(0, at))),
-                              UnescapeValue(line.substr(at + 1))});
+            Line& entry = lines_.emplace_back();
+            entry.kind = Kind::Entry;
+            entry.begin = begin;
+            entry.end = end;
+            entry.section = section;
+            ReadKey(Trimmed(line.substr(0, at)), entry.key);
+            ReadValue(line.substr(at + 1), entry.value);
         }
     }
 }
@@ -433,7 +477,7 @@ IniSection IniText::Section(std::u16string_view section) const {
     // the section is the rest. Of the lines of one key the winner is Value's: the greatest
     // section name, and of those the last line.
     struct Candidate {
-        std::u16string key;
+        std::u16string_view key;
         const Line* line;
         std::size_t order;
     };
@@ -441,41 +485,50 @@ IniSection IniText::Section(std::u16string_view section) const {
     const auto underSection = [&](std::u16string_view name) {
         return name.size() >= prefix && name.starts_with(section) && name[section.size()] == u'/';
     };
+    IniSection table;
+    const auto made = [&](std::u16string_view first, std::u16string_view second) {
+        std::u16string& key = table.madeKeys_.emplace_back(first);
+        key += u'/';
+        key += second;
+        return std::u16string_view(key);
+    };
     std::vector<Candidate> candidates;
     candidates.reserve(lines_.size());
     for (const Line& line : lines_) {
         if (line.kind != Kind::Entry) continue;
-        std::u16string key;
+        std::u16string_view key;
         if (section.empty()) {
-            key = line.section.empty() ? line.key : line.section + u'/' + line.key;
+            key = line.section.empty() ? std::u16string_view(line.key) : made(line.section, line.key);
         } else if (line.section == section) {
             key = line.key;
         } else if (line.section.empty() && underSection(line.key)) {
-            key = line.key.substr(prefix);
+            key = std::u16string_view(line.key).substr(prefix);
         } else if (!line.section.empty() && underSection(line.section)) {
-            key = line.section.substr(prefix) + u'/' + line.key;
+            key = made(line.section.substr(prefix), line.key);
         } else {
             continue;
         }
-        candidates.push_back({std::move(key), &line, candidates.size()});
+        candidates.push_back({key, &line, candidates.size()});
     }
-    std::sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
-        if (a.key != b.key) return a.key < b.key;
+    const auto before = [](const Candidate& a, const Candidate& b) {
+        if (a.key != b.key) return KeyBefore(a.key, b.key);
         if (a.line->section != b.line->section) return a.line->section < b.line->section;
         return a.order < b.order;
-    });
-    IniSection table;
+    };
+    // A file the programs wrote has its keys in order already.
+    if (!std::is_sorted(candidates.begin(), candidates.end(), before))
+        std::sort(candidates.begin(), candidates.end(), before);
     table.rows_.reserve(candidates.size());
     for (std::size_t i = 0; i < candidates.size(); ++i) {
         if (i + 1 < candidates.size() && candidates[i + 1].key == candidates[i].key) continue;
-        table.rows_.emplace_back(std::move(candidates[i].key), &candidates[i].line->value);
+        table.rows_.emplace_back(candidates[i].key, &candidates[i].line->value);
     }
     return table;
 }
 
 const std::u16string* IniSection::Find(std::u16string_view key) const {
     const auto at = std::lower_bound(rows_.begin(), rows_.end(), key,
-                                     [](const auto& row, std::u16string_view k) { return row.first < k; });
+                                     [](const auto& row, std::u16string_view k) { return KeyBefore(row.first, k); });
     return at != rows_.end() && at->first == key ? at->second : nullptr;
 }
 

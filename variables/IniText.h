@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,8 +26,10 @@ public:
 
 private:
     friend class IniText;
-    // One row a key, sorted by key: the text of the line that wins for it.
-    std::vector<std::pair<std::u16string, const std::u16string*>> rows_;
+    // One row a key, sorted by key: the text of the line that wins for it. The keys view the
+    // lines' own keys, or the names made of a line's section and key, which are kept here.
+    std::vector<std::pair<std::u16string_view, const std::u16string*>> rows_;
+    std::deque<std::u16string> madeKeys_;
 };
 
 // The text of a settings file in the INI form QSettings writes, read line by line as
@@ -36,6 +39,9 @@ private:
 class IniText {
 public:
     explicit IniText(std::string bytes);
+    // The lines point into the text's own list of section names.
+    IniText(const IniText&) = delete;
+    IniText& operator=(const IniText&) = delete;
 
     // Lines QSettings skips as unreadable (no "=" outside quotes, "[" without "]"), or a
     // last line that would swallow what follows it (a quote left open).
@@ -64,10 +70,10 @@ private:
     enum class Kind { Header, BrokenHeader, Entry, Junk };
     struct Line {
         Kind kind;
-        std::size_t begin, end; // the line's bytes, from its first character to its last
-        std::u16string section; // the section the line is in (for a header: the one it opens)
-        std::u16string key;     // for an entry
-        std::u16string value;   // for an entry
+        std::size_t begin, end;      // the line's bytes, from its first character to its last
+        std::u16string_view section; // the section the line is in (for a header: the one it opens)
+        std::u16string key;          // for an entry
+        std::u16string value;        // for an entry
     };
 
     class Edit; // the steps of Edited
@@ -75,6 +81,7 @@ private:
     SettingsEntries MissingKeys(std::u16string_view section, const SettingsEntries& writes) const;
 
     std::string bytes_;
+    std::deque<std::u16string> sections_; // the names the lines' sections view, each header's once
     std::vector<Line> lines_;
     bool damaged_ = false;
 };

@@ -178,6 +178,9 @@ std::optional<double> ReadNumberText(std::u16string_view text, const NumberForma
 }
 
 std::optional<double> ReadStoredNumberText(std::u16string_view text, const NumberFormat& format) {
+    // Most stored values are a plain number with "." or "," as written, which the rules below
+    // read as the decimal number it is: its digits give the same Double at once.
+    if (double value = 0; ReadExactSingleNumber(text, value)) return value;
     if (const char16_t separator = OnlySeparator(text); separator != 0) {
         const char16_t only[] = {separator, 0};
         if (auto value = ReadNumber(text, only, {}, true)) return value;

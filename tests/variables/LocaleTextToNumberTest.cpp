@@ -16,6 +16,7 @@
 #include <locale.h>
 #include <limits>
 #include <optional>
+#include <random>
 #include <string>
 
 #include <locale.h>
@@ -157,6 +158,33 @@ TEST(ReadStoredNumberText, ReadsAValueWhicheverLocaleWroteIt) {
     for (const Row& row : rows) {
         EXPECT_EQ(sw::ReadStoredNumberText(row.text, LocaleOf(row.loc)), row.expected)
             << "text \"" << Narrow(row.text) << "\" under " << NameOf(row.loc);
+    }
+}
+
+// A plain stored number is read from its digits at once; the blank in front sends the same
+// text through the general rule, which must give the very same Double (or the same refusal).
+TEST(ReadStoredNumberText, APlainNumberReadsAsTheGeneralRuleReadsIt) {
+    std::mt19937_64 random(33);
+    const auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    for (int i = 0; i < 40000; ++i) {
+        std::u16string text;
+        if (pick(3) == 0) text += pick(2) ? u'-' : u'+';
+        const int whole = pick(19);
+        for (int d = 0; d < whole; ++d) text += static_cast<char16_t>(u'0' + pick(10));
+        if (pick(4) != 0) {
+            text += pick(2) ? u'.' : u',';
+            const int fraction = pick(26);
+            for (int d = 0; d < fraction; ++d) text += static_cast<char16_t>(u'0' + pick(10));
+        }
+        for (const Loc loc : {Loc::C, Loc::German}) {
+            const auto general = sw::ReadStoredNumberText(u" " + text, LocaleOf(loc));
+            const auto fast = sw::ReadStoredNumberText(text, LocaleOf(loc));
+            ASSERT_EQ(fast.has_value(), general.has_value()) << Narrow(text);
+            if (fast) {
+                ASSERT_EQ(*fast, *general) << Narrow(text);
+                ASSERT_EQ(std::signbit(*fast), std::signbit(*general)) << Narrow(text);
+            }
+        }
     }
 }
 
