@@ -22,6 +22,7 @@
 #include <QProcessEnvironment>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -307,8 +308,15 @@ private slots:
         sw::frmEval window;
         window.Start();
         QVERIFY2(QTest::qWaitForWindowExposed(&window, kPatienceMs), "the main window was not shown within 60 s");
-        // The tool windows go below the frame: wait until the window manager has put one on.
-        QTRY_VERIFY_WITH_TIMEOUT(window.frameGeometry().top() < window.geometry().top(), kPatienceMs);
+        // The tool windows go below the frame: wait until the window manager has put one on
+        // and placed the window. kwin frames a window before it moves it to its place, so
+        // for a moment Qt knows the frame's borders around the first position (0, 0), with the
+        // title bar above the screen's top; a tool window placed then would sit below a place
+        // the main window is about to leave.
+        const QRect screen = window.screen()->availableGeometry();
+        QTRY_VERIFY_WITH_TIMEOUT(window.frameGeometry().top() < window.geometry().top() &&
+                                     screen.contains(window.frameGeometry().topLeft()),
+                                 kPatienceMs);
         for (const char* button : {"btnVariables", "btnFunctions"}) {
             QTest::mouseClick(window.findChild<QPushButton*>(QString::fromLatin1(button)), Qt::LeftButton);
             QWidget* tool = button == QByteArray("btnVariables") ? static_cast<QWidget*>(window.VariablesWindow())
