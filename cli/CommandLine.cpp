@@ -124,7 +124,8 @@ std::string HelpText() {
     help += Translated("sumwright-eval",
                        "A session's history is kept in $XDG_STATE_HOME/sumwright/history (default\n"
                        "~/.local/state), or in the file SUMWRIGHT_HISTORY names; SUMWRIGHT_HISTORY\n"
-                       "empty or /dev/null keeps none.\n");
+                       "empty or /dev/null keeps none. The desktop program shares this history: Up and\n"
+                       "Down in its expression field recall the expressions typed in either.\n");
     return help;
 }
 

@@ -5,14 +5,14 @@
 #include "cli/Interactive.h"
 
 #include "cli/LineEditor.h"
-#include "cli/Lists.h"
 #include "cli/LineText.h"
+#include "cli/Lists.h"
 #include "cli/Messages.h"
 #include "cli/TerminalSignals.h"
-#include "cli/VisibleText.h"
 #include "engine/Chars.h"
 #include "engine/FunctionRegistry.h"
 #include "engine/NumberToText.h"
+#include "engine/VisibleText.h"
 #include "variables/HistoryFile.h"
 
 #include <algorithm>

@@ -5,10 +5,10 @@
 #include "cli/Lists.h"
 
 #include "cli/Messages.h"
-#include "cli/VisibleText.h"
 #include "engine/Chars.h"
 #include "engine/Constants.h"
 #include "engine/FunctionRegistry.h"
+#include "engine/VisibleText.h"
 
 #include <algorithm>
 #include <vector>

@@ -5,7 +5,7 @@
 #include "cli/Messages.h"
 
 #include "cli/MessageTables.h"
-#include "cli/VisibleText.h"
+#include "engine/VisibleText.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -6,11 +6,11 @@
 
 #include "cli/Messages.h"
 #include "cli/UnitFile.h"
-#include "cli/VisibleText.h"
 #include "command/PrepareExpression.h"
 #include "engine/Chars.h"
 #include "engine/Evaluator.h"
 #include "engine/Utf8.h"
+#include "engine/VisibleText.h"
 #include "variables/VariableStore.h"
 
 #include <algorithm>

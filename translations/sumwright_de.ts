@@ -656,7 +656,7 @@
 <context>
     <name>History</name>
     <message>
-        <location filename="../variables/HistoryFile.cpp" line="+176"/>
+        <location filename="../variables/HistoryFile.cpp" line="+180"/>
         <source>the history file %1 is not used: %2</source>
         <extracomment>%1 is the history file&apos;s name, %2 the reason.</extracomment>
         <translation>die Verlaufsdatei %1 wird nicht benutzt: %2</translation>
@@ -690,7 +690,7 @@
 <context>
     <name>Store</name>
     <message>
-        <location filename="../variables/Settings.cpp" line="+65"/>
+        <location filename="../variables/Settings.cpp" line="+66"/>
         <source>The variables could not be saved: %1</source>
         <translation>Die Variablen konnten nicht gespeichert werden: %1</translation>
     </message>
@@ -925,11 +925,14 @@ Befehlszeile nicht verstanden wurde.
         <location line="+6"/>
         <source>A session&apos;s history is kept in $XDG_STATE_HOME/sumwright/history (default
 ~/.local/state), or in the file SUMWRIGHT_HISTORY names; SUMWRIGHT_HISTORY
-empty or /dev/null keeps none.
+empty or /dev/null keeps none. The desktop program shares this history: Up and
+Down in its expression field recall the expressions typed in either.
 </source>
         <translation>Der Verlauf einer Sitzung steht in $XDG_STATE_HOME/sumwright/history (Vorgabe
 ~/.local/state) oder in der Datei, die SUMWRIGHT_HISTORY nennt; ist
 SUMWRIGHT_HISTORY leer oder /dev/null, wird keiner geführt.
+Das Desktop-Programm teilt diesen Verlauf: Die Pfeiltasten nach oben und unten
+holen in seinem Ausdrucksfeld die Ausdrücke beider Programme zurück.
 </translation>
     </message>
     <message>
@@ -1019,12 +1022,12 @@ leert die Zeile.
 </translation>
     </message>
     <message>
-        <location filename="../cli/Session.cpp" line="+114"/>
+        <location filename="../cli/Session.cpp" line="+108"/>
         <source>Non-numeric input has been detected in one of the user-defined variables!</source>
         <translation>In einer der benutzerdefinierten Variablen wurde ein nicht numerischer Wert gefunden!</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="+81"/>
+        <location filename="../cli/main.cpp" line="+76"/>
         <source>cannot read back a long line from its temporary file</source>
         <translation>eine lange Zeile kann nicht aus ihrer temporären Datei zurückgelesen werden</translation>
     </message>
@@ -1054,7 +1057,7 @@ leert die Zeile.
 </translation>
     </message>
     <message>
-        <location filename="../engine/Evaluator.cpp" line="+507"/>
+        <location filename="../engine/Evaluator.cpp" line="+515"/>
         <source>a second decimal separator in one number</source>
         <translation>ein zweites Dezimaltrennzeichen in derselben Zahl</translation>
     </message>
@@ -1142,7 +1145,7 @@ leert die Zeile.
 <context>
     <name>sw::MessageBoxes</name>
     <message>
-        <location filename="../windows/common/MessageBoxes.cpp" line="+30"/>
+        <location filename="../windows/common/MessageBoxes.cpp" line="+51"/>
         <source>Variables Not Read</source>
         <translation>Variablen nicht gelesen</translation>
     </message>
@@ -1155,7 +1158,7 @@ leert die Zeile.
 <context>
     <name>sw::frmAbout</name>
     <message>
-        <location filename="../windows/about/frmAbout.cpp" line="+48"/>
+        <location filename="../windows/about/frmAbout.cpp" line="+49"/>
         <source>About Quellmont Sumwright</source>
         <translation>Über Quellmont Sumwright</translation>
     </message>
@@ -1226,13 +1229,13 @@ leert die Zeile.
         <translation>Ein kleiner Taschenrechner; er lässt sich als Bild ziehen</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+16"/>
         <location line="+1"/>
         <source>E-mail Author</source>
         <translation>E-Mail an den Autor</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+29"/>
         <source>System Information Is Unavailable At This Time</source>
         <translation>Systeminformationen sind zurzeit nicht verfügbar</translation>
     </message>
@@ -1240,7 +1243,7 @@ leert die Zeile.
 <context>
     <name>sw::frmEval</name>
     <message>
-        <location filename="../windows/frmEval.cpp" line="+51"/>
+        <location filename="../windows/frmEval.cpp" line="+61"/>
         <source>Error: decimal separator placement</source>
         <extracomment>Shown in the result field when a decimal separator stands where no number can have one.</extracomment>
         <translation>Fehler: Dezimaltrennzeichen falsch gesetzt</translation>
@@ -1273,12 +1276,12 @@ leert die Zeile.
         <translation>Fehler</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>Sumwright - Expression Calculator</source>
         <translation>Sumwright - Ausdrucksrechner</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Expression</source>
         <translation>Ausdruck</translation>
     </message>
@@ -1346,11 +1349,11 @@ leert die Zeile.
     </message>
     <message>
         <location line="+2"/>
-        <source>The expression to evaluate; Enter evaluates it</source>
-        <translation>Der auszuwertende Ausdruck; die Eingabetaste wertet ihn aus</translation>
+        <source>The expression to evaluate; Enter evaluates it; Up and Down recall earlier ones, also from sumwright-eval</source>
+        <translation>Der auszuwertende Ausdruck; die Eingabetaste wertet ihn aus, die Pfeiltasten nach oben und unten holen frühere Ausdrücke zurück, auch aus sumwright-eval</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>The value of the expression, or an error text</source>
         <translation>Der Wert des Ausdrucks oder ein Fehlertext</translation>
     </message>
@@ -1398,7 +1401,7 @@ leert die Zeile.
 <context>
     <name>sw::frmFunctions</name>
     <message>
-        <location filename="../windows/catalogue/frmFunctions.cpp" line="+79"/>
+        <location filename="../windows/catalogue/frmFunctions.cpp" line="+80"/>
         <source>Available Functions and Constants</source>
         <translation>Verfügbare Funktionen und Konstanten</translation>
     </message>
@@ -1465,7 +1468,7 @@ leert die Zeile.
         <translation>Fügt die ausgewählte Funktion in den Ausdruck ein</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Enter or a double-click puts the selected constant into the expression</source>
         <translation>Die Eingabetaste oder ein Doppelklick fügt die ausgewählte Konstante in den Ausdruck ein</translation>
     </message>
@@ -1558,7 +1561,7 @@ Es gibt drei gültige Zahlenformate:
         <translation>Speichert die Variablen und schließt dieses Fenster</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+48"/>
         <source>Division by Zero</source>
         <translation>Division durch null</translation>
     </message>

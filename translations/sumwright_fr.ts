@@ -656,7 +656,7 @@
 <context>
     <name>History</name>
     <message>
-        <location filename="../variables/HistoryFile.cpp" line="+176"/>
+        <location filename="../variables/HistoryFile.cpp" line="+180"/>
         <source>the history file %1 is not used: %2</source>
         <extracomment>%1 is the history file&apos;s name, %2 the reason.</extracomment>
         <translation>le fichier d’historique %1 n’est pas utilisé : %2</translation>
@@ -690,7 +690,7 @@
 <context>
     <name>Store</name>
     <message>
-        <location filename="../variables/Settings.cpp" line="+65"/>
+        <location filename="../variables/Settings.cpp" line="+66"/>
         <source>The variables could not be saved: %1</source>
         <translation>Les variables n’ont pas pu être enregistrées : %1</translation>
     </message>
@@ -925,11 +925,14 @@ commande n’a pas été comprise.
         <location line="+6"/>
         <source>A session&apos;s history is kept in $XDG_STATE_HOME/sumwright/history (default
 ~/.local/state), or in the file SUMWRIGHT_HISTORY names; SUMWRIGHT_HISTORY
-empty or /dev/null keeps none.
+empty or /dev/null keeps none. The desktop program shares this history: Up and
+Down in its expression field recall the expressions typed in either.
 </source>
         <translation>L’historique d’une session est gardé dans $XDG_STATE_HOME/sumwright/history (par
 défaut ~/.local/state), ou dans le fichier que nomme SUMWRIGHT_HISTORY ;
 SUMWRIGHT_HISTORY vide ou /dev/null n’en garde aucun.
+Le programme de bureau partage cet historique : les flèches haut et bas de son
+champ d’expression rappellent les expressions saisies dans l’un ou l’autre.
 </translation>
     </message>
     <message>
@@ -1018,12 +1021,12 @@ complète les noms des fonctions et des constantes ; Ctrl+C efface la ligne.
 </translation>
     </message>
     <message>
-        <location filename="../cli/Session.cpp" line="+114"/>
+        <location filename="../cli/Session.cpp" line="+108"/>
         <source>Non-numeric input has been detected in one of the user-defined variables!</source>
         <translation>une valeur non numérique a été trouvée dans l’une des variables de l’utilisateur !</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="+81"/>
+        <location filename="../cli/main.cpp" line="+76"/>
         <source>cannot read back a long line from its temporary file</source>
         <translation>impossible de relire une longue ligne depuis son fichier temporaire</translation>
     </message>
@@ -1053,7 +1056,7 @@ complète les noms des fonctions et des constantes ; Ctrl+C efface la ligne.
 </translation>
     </message>
     <message>
-        <location filename="../engine/Evaluator.cpp" line="+507"/>
+        <location filename="../engine/Evaluator.cpp" line="+515"/>
         <source>a second decimal separator in one number</source>
         <translation>un second séparateur décimal dans un même nombre</translation>
     </message>
@@ -1141,7 +1144,7 @@ complète les noms des fonctions et des constantes ; Ctrl+C efface la ligne.
 <context>
     <name>sw::MessageBoxes</name>
     <message>
-        <location filename="../windows/common/MessageBoxes.cpp" line="+30"/>
+        <location filename="../windows/common/MessageBoxes.cpp" line="+51"/>
         <source>Variables Not Read</source>
         <translation>Variables non lues</translation>
     </message>
@@ -1154,7 +1157,7 @@ complète les noms des fonctions et des constantes ; Ctrl+C efface la ligne.
 <context>
     <name>sw::frmAbout</name>
     <message>
-        <location filename="../windows/about/frmAbout.cpp" line="+48"/>
+        <location filename="../windows/about/frmAbout.cpp" line="+49"/>
         <source>About Quellmont Sumwright</source>
         <translation>À propos de Quellmont Sumwright</translation>
     </message>
@@ -1225,13 +1228,13 @@ complète les noms des fonctions et des constantes ; Ctrl+C efface la ligne.
         <translation>Une petite calculatrice ; elle peut être glissée comme image</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+16"/>
         <location line="+1"/>
         <source>E-mail Author</source>
         <translation>Écrire à l’auteur</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+29"/>
         <source>System Information Is Unavailable At This Time</source>
         <translation>Les informations système ne sont pas disponibles pour le moment</translation>
     </message>
@@ -1239,7 +1242,7 @@ complète les noms des fonctions et des constantes ; Ctrl+C efface la ligne.
 <context>
     <name>sw::frmEval</name>
     <message>
-        <location filename="../windows/frmEval.cpp" line="+51"/>
+        <location filename="../windows/frmEval.cpp" line="+61"/>
         <source>Error: decimal separator placement</source>
         <extracomment>Shown in the result field when a decimal separator stands where no number can have one.</extracomment>
         <translation>Erreur : séparateur décimal mal placé</translation>
@@ -1272,12 +1275,12 @@ complète les noms des fonctions et des constantes ; Ctrl+C efface la ligne.
         <translation>Erreur</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>Sumwright - Expression Calculator</source>
         <translation>Sumwright - Calculatrice d’expressions</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Expression</source>
         <translation>Expression</translation>
     </message>
@@ -1345,11 +1348,11 @@ complète les noms des fonctions et des constantes ; Ctrl+C efface la ligne.
     </message>
     <message>
         <location line="+2"/>
-        <source>The expression to evaluate; Enter evaluates it</source>
-        <translation>L’expression à calculer ; Entrée la calcule</translation>
+        <source>The expression to evaluate; Enter evaluates it; Up and Down recall earlier ones, also from sumwright-eval</source>
+        <translation>L’expression à calculer ; Entrée la calcule, les flèches haut et bas rappellent les précédentes, y compris celles de sumwright-eval</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>The value of the expression, or an error text</source>
         <translation>La valeur de l’expression, ou un texte d’erreur</translation>
     </message>
@@ -1397,7 +1400,7 @@ complète les noms des fonctions et des constantes ; Ctrl+C efface la ligne.
 <context>
     <name>sw::frmFunctions</name>
     <message>
-        <location filename="../windows/catalogue/frmFunctions.cpp" line="+79"/>
+        <location filename="../windows/catalogue/frmFunctions.cpp" line="+80"/>
         <source>Available Functions and Constants</source>
         <translation>Fonctions et constantes disponibles</translation>
     </message>
@@ -1464,7 +1467,7 @@ complète les noms des fonctions et des constantes ; Ctrl+C efface la ligne.
         <translation>Insère la fonction choisie dans l’expression</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Enter or a double-click puts the selected constant into the expression</source>
         <translation>Entrée ou un double-clic insère la constante choisie dans l’expression</translation>
     </message>
@@ -1557,7 +1560,7 @@ Il existe trois formats numériques valides&#xa0;:
         <translation>Enregistre les variables et ferme cette fenêtre</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+48"/>
         <source>Division by Zero</source>
         <translation>Division par zéro</translation>
     </message>

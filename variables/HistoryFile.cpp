@@ -8,6 +8,7 @@
 #include "engine/EngineTypes.h"
 #include "engine/ForTranslation.h"
 #include "engine/Utf8.h"
+#include "engine/VisibleText.h"
 #include "variables/FolderSafety.h"
 
 #include <algorithm>
@@ -172,8 +173,11 @@ std::string HistoryFile::Say(const char* pattern) const {
 
 void HistoryFile::Complain(const std::string& why) {
     failed_ = true; // said once; the program goes on without it
+    // The name comes from the environment: a control character in it shows instead of acting
+    // on the terminal.
     //: %1 is the history file's name, %2 the reason.
-    const std::string text = Filled(Say(ForTranslation("History", "the history file %1 is not used: %2")), {path_, why});
+    const std::string text =
+        Filled(Say(ForTranslation("History", "the history file %1 is not used: %2")), {VisibleUtf8(path_), why});
     std::fprintf(stderr, "%s: %s\n", voice_.program, text.c_str());
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/ForTranslation.h"
 #include "engine/Utf8.h"
+#include "engine/VisibleText.h"
 #include "variables/IniText.h"
 #include "variables/SettingsFile.h"
 
@@ -146,7 +147,8 @@ std::u16string StoreProblemText(const StoreProblem& problem, TextTranslator tran
     const std::string cause = problem.error != 0 ? Filled(translate(ForTranslation("Store", " (%1)")),
                                                           {Cause(problem.error, translate)})
                                                  : std::string();
-    std::string text = Filled(translate(pattern), {problem.path, problem.other, cause});
+    // The paths come from the environment; their control characters show as text.
+    std::string text = Filled(translate(pattern), {VisibleUtf8(problem.path), VisibleUtf8(problem.other), cause});
     if (lead) text = Filled(translate(lead), {text});
     return FromUtf8(text);
 }

@@ -114,7 +114,8 @@ void frmEval::BuildControls() {
                          {4410, 135, 1125, 345}, tr("Variables"));
     btnAbout = Place(new QPushButton(Frame3), "btnAbout", {5595, 135, 345, 345}, tr("About"));
 
-    Text1->setAccessibleDescription(tr("The expression to evaluate; Enter evaluates it"));
+    Text1->setAccessibleDescription(tr("The expression to evaluate; Enter evaluates it; Up and Down recall earlier ones, also "
+                                     "from sumwright-eval"));
     // No cut at QLineEdit's default 32,767: a longer paste must reach the command whole and
     // show "Error", not the value of its first 32,767 characters.
     Text1->setMaxLength(std::numeric_limits<int>::max());

@@ -317,6 +317,18 @@ TEST_F(StoreFaultTest, ConfigDirectoryThatCannotBeCreatedIsReported) {
     EXPECT_EQ(ReadFile(), kStored);
 }
 
+// The settings folder's name comes from the environment: a control character in it shows
+// in caret form in the message (at a terminal it would act, an escape sequence setting the
+// title or the colours).
+TEST_F(StoreFaultTest, AControlCharacterInTheFilesPathShowsInCaretFormInTheMessage) {
+    const QString folder = Dir() + QStringLiteral("/a\x1b]0;owned\x07");
+    WriteFileAt(folder, ""); // a plain file where the folder should be
+    const sw::SaveReport save = SaveTo(folder + QStringLiteral("/QM_Sumwright.conf"), Filled(9));
+    const QString text = Text(save.storeProblem);
+    EXPECT_TRUE(text.contains("\"" + Dir() + "/a^[]0;owned^G/QM_Sumwright.conf\"")) << text.toStdString();
+    EXPECT_FALSE(text.contains(QChar(0x1b)) || text.contains(QChar(0x07))) << text.toStdString();
+}
+
 // XDG_CONFIG_HOME counts only as an absolute path; a relative one is ignored, as the XDG
 // folders are defined, and the settings go to ~/.config.
 TEST_F(StoreFaultTest, ARelativeXdgConfigHomeIsIgnored) {

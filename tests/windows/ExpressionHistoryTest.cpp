@@ -420,6 +420,28 @@ private slots:
         QCOMPARE(said, QStringLiteral("sumwright: die Verlaufsdatei history wird nicht benutzt: ihr Name ist kein absoluter Pfad\n"));
     }
 
+    // The history's name comes from the environment: both programs show a control character
+    // in it in caret form, so that the line cannot set the terminal's title or colours.
+    void bothProgramsShowControlCharactersOfTheHistorysNameInCaretForm() {
+        Fixture f(false);
+        const QString name = QStringLiteral("his\x1b]0;owned\x07tory"); // relative, so refused
+        const std::string shown = "the history file his^[]0;owned^Gtory is not used: its name is not an absolute path";
+        qputenv("SUMWRIGHT_HISTORY", name.toUtf8());
+        {
+            Terminal terminal(f.folder, name);
+            QVERIFY(terminal.Started());
+            QVERIFY2(terminal.Expect("sumwright-eval: " + shown + "\r\ndeg> "), terminal.Seen().c_str());
+            QVERIFY2(terminal.Seen().find("\x1b]0;owned") == std::string::npos, terminal.Seen().c_str());
+            QCOMPARE(terminal.End(), 0);
+        }
+        StderrCapture errors;
+        f.open();
+        f.evaluate("1+1");
+        const QString said = errors.Text();
+        errors.Restore();
+        QCOMPARE(said, QString::fromStdString("sumwright: " + shown + "\n"));
+    }
+
     // A text too long to be evaluated is kept neither in the file nor for Up.
     void anExpressionTooLongToBeEvaluatedIsNotKept() {
         Fixture f;

@@ -2,11 +2,11 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "cli/VisibleText.h"
+#include "engine/VisibleText.h"
 
 #include "engine/Utf8.h"
 
-namespace sw::cli {
+namespace sw {
 namespace {
 
 bool IsC0OrDelete(char16_t unit) { return unit < 0x20 || unit == 0x7F; }
@@ -31,7 +31,7 @@ std::string VisibleUtf8(std::u16string_view text) {
     while (!text.empty()) {
         std::size_t plain = 0;
         while (plain < text.size() && !IsC0OrDelete(text[plain]) && !IsC1(text[plain])) ++plain;
-        sw::AppendUtf8(text.substr(0, plain), out);
+        AppendUtf8(text.substr(0, plain), out);
         text.remove_prefix(plain);
         if (text.empty()) break;
         if (IsC1(text.front())) {
@@ -51,8 +51,8 @@ std::string VisibleUtf8(std::string_view utf8) {
     for (const char byte : utf8) printableAscii = printableAscii && byte >= 0x20 && byte < 0x7F;
     if (printableAscii) return std::string(utf8);
     std::u16string text;
-    sw::AppendFromUtf8(utf8, text);
+    AppendFromUtf8(utf8, text);
     return VisibleUtf8(text);
 }
 
-} // namespace sw::cli
+} // namespace sw

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace sw::cli {
+namespace sw {
 
 // Text that came from the input, made safe to show at a terminal: a control character would
 // act instead of showing (ESC starts a sequence that sets the title, the colours or the
@@ -22,4 +22,4 @@ std::string VisibleUtf8(std::string_view utf8);
 // control, none for the second half of a surrogate pair, else 1.
 std::size_t VisibleColumns(char16_t unit);
 
-} // namespace sw::cli
+} // namespace sw
