@@ -57,7 +57,44 @@ Rounded RoundExactly(double value) {
     return Split(buf, exact.ptr);
 }
 
+// 10^-4 to 10^14, the first digit's places of the values scaled below, and the exact
+// powers of ten that bring each to 15 digits before the point.
+constexpr double kPlaces[] = {1e-4, 1e-3, 1e-2, 1e-1, 1e0, 1e1, 1e2, 1e3, 1e4, 1e5,
+                              1e6,  1e7,  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14};
+constexpr double kScales[] = {1e18, 1e17, 1e16, 1e15, 1e14, 1e13, 1e12, 1e11, 1e10, 1e9,
+                              1e8,  1e7,  1e6,  1e5,  1e4,  1e3,  1e2,  1e1,  1e0};
+constexpr long long kLeast15 = 100000000000000LL;
+
+// A value from 10^-4 to below 10^15, scaled by an exact power of ten so that 15 digits
+// stand before the point: the product, below 2^50, is rounded to an eighth at most, so it
+// lies within 1/16 of the exact one, and the whole number nearest to it is the exact
+// rounding unless it lies within that of a half. False where that is not sure, or the
+// place was taken one off (10^-k is not exact), for the exact way to decide.
+bool RoundScaled(double value, Rounded& r) {
+    const double magnitude = std::fabs(value);
+    if (!(magnitude >= kPlaces[0] && magnitude < kWholeLimit)) return false;
+    int place = 18;
+    while (magnitude < kPlaces[place]) --place;
+    const double scaled = magnitude * kScales[place];
+    const double below = std::floor(scaled);
+    const double fraction = scaled - below;
+    constexpr double kUnsure = 0.125;
+    if (std::fabs(fraction - 0.5) < kUnsure || below >= 10.0 * kLeast15) return false;
+    long long digits = static_cast<long long>(below) + (fraction > 0.5 ? 1 : 0);
+    if (digits < kLeast15) return false;
+    r.negative = value < 0;
+    r.exponent = place - 4;
+    if (digits == 10 * kLeast15) {
+        digits = kLeast15; // 999...9.5 and more rounds up to 1000...0, one more in the exponent
+        ++r.exponent;
+    }
+    r.count = static_cast<std::size_t>(std::to_chars(r.digits.data(), r.digits.data() + r.digits.size(), digits).ptr -
+                                       r.digits.data());
+    return true;
+}
+
 Rounded RoundToDigits(double value) {
+    if (Rounded r; RoundScaled(value, r)) return r;
     // Denormals carry fewer bits than 15 digits need, so their shortest text says too little.
     if (std::fabs(value) < std::numeric_limits<double>::min()) return RoundExactly(value);
     char buf[64];

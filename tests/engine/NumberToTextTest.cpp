@@ -110,6 +110,22 @@ TEST(NumberToText, RoundsEveryValueAsTheExactBinaryValue) {
         std::from_chars(half.data(), half.data() + half.size(), v);
         values.insert(values.end(), {v, std::nextafter(v, 0.0), std::nextafter(v, 1e308)});
     }
+    // The same where values are shown in positional form, which takes a way of its own,
+    // and values spread over those places, their edges and the powers of ten around them.
+    std::uniform_int_distribution<int> positional(-20, -1);
+    for (int i = 0; i < 50000; ++i) {
+        const std::string half = std::to_string(mantissa(gen)) + "5e" + std::to_string(positional(gen));
+        double v = 0;
+        std::from_chars(half.data(), half.data() + half.size(), v);
+        values.insert(values.end(), {v, std::nextafter(v, 0.0), std::nextafter(v, 1e308)});
+    }
+    std::uniform_real_distribution<double> place(-5.0, 16.0);
+    for (int i = 0; i < 100000; ++i) values.push_back((i % 2 ? -1 : 1) * std::pow(10.0, place(gen)));
+    for (int k = -5; k <= 16; ++k) {
+        const double p = std::pow(10.0, k);
+        values.insert(values.end(), {p, std::nextafter(p, 0.0), std::nextafter(p, 1e308), p * 0.99999999999999951,
+                                     p * 0.9999999999999995, p * 0.99999999999999949});
+    }
     for (double v : {999999999999999.5, 9999999999999995.0, 0.99999999999999951, 1e15 - 0.25}) values.push_back(v);
     // Whole numbers on both sides of 15 digits, which take a way of their own.
     std::uniform_int_distribution<long long> whole(-1999999999999999LL, 1999999999999999LL);
