@@ -436,7 +436,7 @@ IniText::IniText(std::string bytes) : bytes_(std::move(bytes)) {
         if (line.front() == '[') {
             const std::size_t close = line.find(']');
             const bool broken = close == std::string_view::npos;
-            section = sections_.emplace_back(SectionName(line.substr(1, (broken ? line.size() : close) - 1)));
+            section = sections_.emplace_front(SectionName(line.substr(1, (broken ? line.size() : close) - 1)));
             lines_.push_back({broken ? Kind::BrokenHeader : Kind::Header, begin, end, section, {}, {}});
             damaged_ = damaged_ || broken;
         } else if (equals == std::string_view::npos || swallows) {
@@ -487,7 +487,7 @@ IniSection IniText::Section(std::u16string_view section) const {
     };
     IniSection table;
     const auto made = [&](std::u16string_view first, std::u16string_view second) {
-        std::u16string& key = table.madeKeys_.emplace_back(first);
+        std::u16string& key = table.madeKeys_.emplace_front(first);
         key += u'/';
         key += second;
         return std::u16string_view(key);

@@ -5,7 +5,7 @@
 #pragma once
 
 #include <cstddef>
-#include <deque>
+#include <forward_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,6 +21,11 @@ using SettingsEntries = std::vector<std::pair<std::u16string, std::u16string>>;
 // that looking up many keys does not scan the file for each. Valid while its IniText lives.
 class IniSection {
 public:
+    IniSection() = default;
+    // The rows view the keys it keeps: it moves, and is never copied.
+    IniSection(IniSection&&) = default;
+    IniSection& operator=(IniSection&&) = default;
+
     // The text IniText::Value gives for key in this section; null when it gives none.
     const std::u16string* Find(std::u16string_view key) const;
 
@@ -29,7 +34,7 @@ private:
     // One row a key, sorted by key: the text of the line that wins for it. The keys view the
     // lines' own keys, or the names made of a line's section and key, which are kept here.
     std::vector<std::pair<std::u16string_view, const std::u16string*>> rows_;
-    std::deque<std::u16string> madeKeys_;
+    std::forward_list<std::u16string> madeKeys_;
 };
 
 // The text of a settings file in the INI form QSettings writes, read line by line as
@@ -81,7 +86,7 @@ private:
     SettingsEntries MissingKeys(std::u16string_view section, const SettingsEntries& writes) const;
 
     std::string bytes_;
-    std::deque<std::u16string> sections_; // the names the lines' sections view, each header's once
+    std::forward_list<std::u16string> sections_; // the names the lines' sections view, each header's once
     std::vector<Line> lines_;
     bool damaged_ = false;
 };
