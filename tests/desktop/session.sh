@@ -27,9 +27,25 @@ server=""
 manager=""
 xserver=""
 bus=""
+# Whether the child process is still running: one that has ended stays as a zombie until it
+# is waited for, which kill -0 does not tell apart.
+running() {
+    local state
+    state=$(sed 's/.*) //' "/proc/$1/stat" 2>/dev/null) || return 1
+    [ -n "$state" ] && [ "${state%% *}" != Z ]
+}
+# Ends each process with SIGTERM, and with SIGKILL when it is still there after five seconds:
+# xfwm4 sometimes lets a SIGTERM wait (about 1 run in 25 on a busy machine), and a wait without
+# bound then held the test until its timeout after every check had passed.
 cleanup() {
+    local pid tries
     for pid in $manager $bus $server $xserver; do
-        kill "$pid" 2>/dev/null || true
+        kill "$pid" 2>/dev/null || continue
+        for ((tries = 0; tries < 100; tries++)); do
+            running "$pid" || break
+            sleep 0.05
+        done
+        kill -KILL "$pid" 2>/dev/null || true
         wait "$pid" 2>/dev/null || true
     done
     rm -rf "$runtime"
