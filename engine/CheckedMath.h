@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/ArithmeticFailure.h"
+#include "engine/MathLibrary.h"
 
 #include <cmath>
 #include <cstdint>
@@ -51,7 +52,7 @@ inline Outcome TryPow(double base, double exponent) {
     if (exponent == 2.0) return TryFinite(base * base);
     if (base < 0.0 && std::trunc(exponent) != exponent) return {0.0, ErrorCause::NoRealPower};
     if (base == 0.0 && exponent < 0.0) return {0.0, ErrorCause::NoRealPower};
-    return TryFinite(std::pow(base, exponent));
+    return TryFinite(math::Pow(base, exponent));
 }
 
 inline double Finite(double v) { return Value(TryFinite(v)); }
@@ -61,19 +62,19 @@ inline double Mul(double a, double b) { return Value(TryMul(a, b)); }
 inline double Div(double a, double b) { return Value(TryDiv(a, b)); }
 inline double Sqrt(double x) {
     if (x < 0.0) Fail(ErrorCause::Domain);
-    return std::sqrt(x);
+    return math::Sqrt(x);
 }
 inline double Ln(double x) {
     if (x <= 0.0) Fail(ErrorCause::Domain);
-    return std::log(x);
+    return math::Log(x);
 }
-inline double Exp(double x) { return Finite(std::exp(x)); }
+inline double Exp(double x) { return Finite(math::Exp(x)); }
 inline double Pow(double base, double exponent) { return Value(TryPow(base, exponent)); }
 
 // Whole-number conversions with rounding to nearest, ties to even; out of range fails.
 template <class Int>
 Int ToInt(double v) {
-    const double r = std::nearbyint(v);
+    const double r = math::NearbyInt(v);
     if (!(r >= std::numeric_limits<Int>::min() && r <= std::numeric_limits<Int>::max())) Fail(ErrorCause::OutOfRange);
     return static_cast<Int>(r);
 }

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <numbers>
 #include <string>
 
 namespace sw {
@@ -30,7 +31,7 @@ constexpr double kPhi = ConstantValue("phi");
 constexpr double kE = ConstantValue("e");
 static_assert(std::bit_cast<std::uint64_t>(kPhi) == 0x3FF9E3779B97F492ULL);
 static_assert(std::bit_cast<std::uint64_t>(kE) == 0x4005BF0A8B145774ULL);
-const double q1 = std::atan(1.0); // a quarter of pi at full precision
+constexpr double q1 = std::numbers::pi / 4; // a quarter of pi at full precision (atan(1))
 constexpr double kHalfTurnDegrees = 180.0;
 constexpr double kQuarterTurnDegrees = 90.0;
 
@@ -63,7 +64,7 @@ double Hyperbolic(double x, double value) {
 double InverseTanh(double x) {
     if (x == 1.0) Fail(ErrorCause::DivisionByZero);
     if (x == -1.0) Fail(ErrorCause::Domain);
-    return Finite(std::atanh(x));
+    return Finite(math::Atanh(x));
 }
 
 // f(1 / x) for the inverse secant, cosecant and cotangent. Below 1E-300 the reciprocal
@@ -72,7 +73,7 @@ double InverseTanh(double x) {
 template <class F> double OfReciprocal(double x, F f) {
     if (x != 0.0 && std::abs(x) < 1e-300) {
         const double inverse = f(std::copysign(1e300, x)); // checks the domain at that sign
-        return std::copysign(std::log(2.0) - std::log(std::abs(x)), inverse);
+        return std::copysign(std::numbers::ln2 - math::Log(std::abs(x)), inverse);
     }
     return f(Div(1.0, x));
 }
@@ -123,11 +124,11 @@ constexpr FunctionRow kRows[] = {
     // Elementary functions.
     {.names = u"ABS", .compute = [](Call c) { return std::fabs(c.x); },
      .catalogue = {"Abs()"}, .description = ForTranslation("Catalogue", "Absolute Value")},
-    {.names = u"ATN ATG ATAN ARCTAN", .compute = [](Call c) { return FromRadians(c, std::atan(c.x)); },
+    {.names = u"ATN ATG ATAN ARCTAN", .compute = [](Call c) { return FromRadians(c, math::Atan(c.x)); },
      .angle = AngleUse::Result, .catalogue = {"Atn()", "ArcTan()"}, .description = ForTranslation("Catalogue", "Inverse Tangent")},
     {.names = u"CIEL", .compute = [](Call c) { return std::floor(c.x) == c.x ? c.x : std::floor(c.x) + 1; },
      .catalogue = {"Ciel()"}, .description = ForTranslation("Catalogue", "Round Up")},
-    {.names = u"COS", .compute = [](Call c) { return std::cos(c.x); },
+    {.names = u"COS", .compute = [](Call c) { return math::Cos(c.x); },
      .angle = AngleUse::Argument, .catalogue = {"Cos()"}, .description = ForTranslation("Catalogue", "Cosine")},
     {.names = u"EXP", .compute = [](Call c) { return Exp(c.x); },
      .catalogue = {"Exp()"}, .description = ForTranslation("Catalogue", "e^x")},
@@ -148,11 +149,11 @@ constexpr FunctionRow kRows[] = {
      .catalogue = {"RndN()"}, .description = ForTranslation("Catalogue", "Random Integer From 0 to N")},
     {.names = u"SGN SIGN", .compute = [](Call c) { return Sign(c.x); },
      .catalogue = {"Sgn()"}, .description = ForTranslation("Catalogue", "Sign")},
-    {.names = u"SIN", .compute = [](Call c) { return std::sin(c.x); },
+    {.names = u"SIN", .compute = [](Call c) { return math::Sin(c.x); },
      .angle = AngleUse::Argument, .catalogue = {"Sin()"}, .description = ForTranslation("Catalogue", "Sine")},
     {.names = u"SQR SQRT", .compute = [](Call c) { return Sqrt(c.x); },
      .catalogue = {"Sqr()"}, .description = ForTranslation("Catalogue", "Square Root")},
-    {.names = u"TAN TG TANGENT", .compute = [](Call c) { return std::tan(c.x); },
+    {.names = u"TAN TG TANGENT", .compute = [](Call c) { return math::Tan(c.x); },
      .angle = AngleUse::Argument, .catalogue = {"Tan()"}, .description = ForTranslation("Catalogue", "Tangent")},
     {.names = u"BASE2", .compute = [](Call c) { return Base(c.x, 2); },
      .catalogue = {"Base2()"}, .description = ForTranslation("Catalogue", "Convert Decimal to Base 2 (Binary)")},
@@ -170,31 +171,31 @@ constexpr FunctionRow kRows[] = {
      .catalogue = {"Base8()"}, .description = ForTranslation("Catalogue", "Convert Decimal to Base 8 (Octal)")},
     {.names = u"BASE9", .compute = [](Call c) { return Base(c.x, 9); },
      .catalogue = {"Base9()"}, .description = ForTranslation("Catalogue", "Convert Decimal to Base 9")},
-    {.names = u"SEC", .compute = [](Call c) { return Div(1.0, std::cos(c.x)); },
+    {.names = u"SEC", .compute = [](Call c) { return Div(1.0, math::Cos(c.x)); },
      .angle = AngleUse::Argument, .catalogue = {"Sec()"}, .description = ForTranslation("Catalogue", "Secant")},
-    {.names = u"COSEC COSC CSC", .compute = [](Call c) { return Div(1.0, std::sin(c.x)); },
+    {.names = u"COSEC COSC CSC", .compute = [](Call c) { return Div(1.0, math::Sin(c.x)); },
      .angle = AngleUse::Argument, .catalogue = {"Cosec()"}, .description = ForTranslation("Catalogue", "Cosecant")},
-    {.names = u"COTAN COTG CTG", .compute = [](Call c) { return Div(1.0, std::tan(c.x)); },
+    {.names = u"COTAN COTG CTG", .compute = [](Call c) { return Div(1.0, math::Tan(c.x)); },
      .angle = AngleUse::Argument, .catalogue = {"Cotan()"}, .description = ForTranslation("Catalogue", "Cotangent")},
 
     // Inverse circular functions.
     {.names = u"ARCSIN ASIN",
      .compute = [](Call c) {
          return Inverse(c, {kQuarterTurnDegrees, 2 * q1}, {-kQuarterTurnDegrees, -2 * q1},
-                        [](double x) { return std::atan(Div(x, Sqrt(Sub(1.0, Mul(x, x))))); });
+                        [](double x) { return math::Atan(Div(x, Sqrt(Sub(1.0, Mul(x, x))))); });
      },
      .angle = AngleUse::Result, .catalogue = {"ArcSin()"}, .description = ForTranslation("Catalogue", "Inverse Sine")},
     {.names = u"ARCCOS ACOS",
      .compute = [](Call c) {
          return Inverse(c, {0.0, 0.0}, {kHalfTurnDegrees, 4 * q1},
-                        [](double x) { return Add(std::atan(Div(-x, Sqrt(Sub(1.0, Mul(x, x))))), 2 * q1); });
+                        [](double x) { return Add(math::Atan(Div(-x, Sqrt(Sub(1.0, Mul(x, x))))), 2 * q1); });
      },
      .angle = AngleUse::Result, .catalogue = {"ArcCos()"}, .description = ForTranslation("Catalogue", "Inverse Cosine")},
     {.names = u"ARCSEC ASEC ASC",
      .compute = [](Call c) {
          return Inverse(c, {0.0, 0.0}, {kHalfTurnDegrees, 4 * q1}, [](double x) {
              const double u = Div(1.0, x);
-             return Add(std::atan(Div(-u, Sqrt(Sub(1.0, Mul(u, u))))), 2 * q1);
+             return Add(math::Atan(Div(-u, Sqrt(Sub(1.0, Mul(u, u))))), 2 * q1);
          });
      },
      .angle = AngleUse::Result, .catalogue = {"ArcSec()"}, .description = ForTranslation("Catalogue", "Inverse Secant")},
@@ -202,40 +203,40 @@ constexpr FunctionRow kRows[] = {
      .compute = [](Call c) {
          return Inverse(c, {kQuarterTurnDegrees, 2 * q1}, {-kQuarterTurnDegrees, -2 * q1}, [](double x) {
              const double u = Div(1.0, x);
-             return std::atan(Div(u, Sqrt(Sub(1.0, Mul(u, u)))));
+             return math::Atan(Div(u, Sqrt(Sub(1.0, Mul(u, u)))));
          });
      },
      .angle = AngleUse::Result, .catalogue = {"ArcCosec()"}, .description = ForTranslation("Catalogue", "Inverse Cosecant")},
-    {.names = u"ARCCOTAN ACOTAN ACOTG ACTG ACOT", .compute = [](Call c) { return FromRadians(c, std::atan(Div(1.0, c.x))); },
+    {.names = u"ARCCOTAN ACOTAN ACOTG ACTG ACOT", .compute = [](Call c) { return FromRadians(c, math::Atan(Div(1.0, c.x))); },
      .angle = AngleUse::Result, .catalogue = {"ArcCotan()"}, .description = ForTranslation("Catalogue", "Inverse Cotangent")},
 
     // Hyperbolic functions and their inverses, from the library's functions, which do not
     // cancel near 0 as differences of exponentials do. The direct ones still fail where
     // exp(x) or exp(-x) overflows; an inverse fails only where it has no finite value.
-    {.names = u"HSIN SINH", .compute = [](Call c) { return Hyperbolic(c.x, std::sinh(c.x)); },
+    {.names = u"HSIN SINH", .compute = [](Call c) { return Hyperbolic(c.x, math::Sinh(c.x)); },
      .catalogue = {"HSin()"}, .description = ForTranslation("Catalogue", "Hyperbolic Sine")},
     {.names = u"HCOS COSH", .compute = [](Call c) { return Div(Add(Exp(c.x), Exp(-c.x)), 2.0); },
      .catalogue = {"HCos()"}, .description = ForTranslation("Catalogue", "Hyperbolic Cosine")},
-    {.names = u"HTAN TANH", .compute = [](Call c) { return Hyperbolic(c.x, std::tanh(c.x)); },
+    {.names = u"HTAN TANH", .compute = [](Call c) { return Hyperbolic(c.x, math::Tanh(c.x)); },
      .catalogue = {"HTan()"}, .description = ForTranslation("Catalogue", "Hyperbolic Tangent")},
     {.names = u"HSEC SECH", .compute = [](Call c) { return Div(2.0, Add(Exp(-c.x), Exp(c.x))); },
      .catalogue = {"HSec()"}, .description = ForTranslation("Catalogue", "Hyperbolic Secant")},
-    {.names = u"HCOSEC HCSC HCOSC COSECH CSCH COSCH", .compute = [](Call c) { return Div(1.0, Hyperbolic(c.x, std::sinh(c.x))); },
+    {.names = u"HCOSEC HCSC HCOSC COSECH CSCH COSCH", .compute = [](Call c) { return Div(1.0, Hyperbolic(c.x, math::Sinh(c.x))); },
      .catalogue = {"HCosec()"}, .description = ForTranslation("Catalogue", "Hyperbolic Cosecant")},
     {.names = u"HCOTAN HCOTG HCTG HCTAN COTANH COTGH CTGH CTANH",
-     .compute = [](Call c) { return Div(1.0, Hyperbolic(c.x, std::tanh(c.x))); },
+     .compute = [](Call c) { return Div(1.0, Hyperbolic(c.x, math::Tanh(c.x))); },
      .catalogue = {"HCotan()"}, .description = ForTranslation("Catalogue", "Hyperbolic Cotangent")},
-    {.names = u"HARCSIN HASIN ARCSINN ASINN", .compute = [](Call c) { return Finite(std::asinh(c.x)); },
+    {.names = u"HARCSIN HASIN ARCSINN ASINN", .compute = [](Call c) { return Finite(math::Asinh(c.x)); },
      .catalogue = {"HArcSin()"}, .description = ForTranslation("Catalogue", "Inverse Hyperbolic Sine")},
-    {.names = u"HARCCOS HACOS ARCCOSH ACOSH", .compute = [](Call c) { return Finite(std::acosh(c.x)); },
+    {.names = u"HARCCOS HACOS ARCCOSH ACOSH", .compute = [](Call c) { return Finite(math::Acosh(c.x)); },
      .catalogue = {"HArcCos()"}, .description = ForTranslation("Catalogue", "Inverse Hyperbolic Cosine")},
     {.names = u"HARCTAN HATAN HATG HATN ARCTANH ATANH ATGH ATNH", .compute = [](Call c) { return InverseTanh(c.x); },
      .catalogue = {"HArcTan()"}, .description = ForTranslation("Catalogue", "Inverse Hyperbolic Tangent")},
     {.names = u"HARCSEC HASEC HASC HARCSC ARCSECH ASECH ASCH ARCSCH",
-     .compute = [](Call c) { return OfReciprocal(c.x, [](double u) { return Finite(std::acosh(u)); }); },
+     .compute = [](Call c) { return OfReciprocal(c.x, [](double u) { return Finite(math::Acosh(u)); }); },
      .catalogue = {"HArcSec()"}, .description = ForTranslation("Catalogue", "Inverse Hyperbolic Secant")},
     {.names = u"HARCCOSEC HACOSEC HACSC HACOSC HARCCSC ACOSECH ACSCH ACOSCH ARCCSCH",
-     .compute = [](Call c) { return OfReciprocal(c.x, [](double u) { return Finite(std::asinh(u)); }); },
+     .compute = [](Call c) { return OfReciprocal(c.x, [](double u) { return Finite(math::Asinh(u)); }); },
      .catalogue = {"HArcCosec()"}, .description = ForTranslation("Catalogue", "Inverse Hyperbolic Cosecant")},
     {.names = u"HARCCOTAN HACOTAN HACTG HACOTG HARCCTG ARCCOTANH ACOTANH ACTGH ACOTGH ARCCTGH",
      .compute = [](Call c) { return OfReciprocal(c.x, InverseTanh); },

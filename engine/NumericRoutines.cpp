@@ -28,7 +28,7 @@ std::u16string DecToBase(double value, std::int16_t base) {
     const double b = base;
     std::u16string digits;
     do {
-        const int d = static_cast<int>(std::fmod(rest, b));
+        const int d = static_cast<int>(math::Fmod(rest, b));
         rest = std::floor(rest / b);
         digits += DigitChar(d);
     } while (rest != 0.0);
