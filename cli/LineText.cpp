@@ -12,6 +12,9 @@
 namespace sw::cli {
 namespace {
 
+// Spaces and tabs are both blanks to the user.
+bool IsBlank(char16_t c) { return c == u' ' || c == u'\t'; }
+
 bool IsContinuation(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
 
 // Where bytes can be cut so that the two sides, decoded apart, give what the whole gives:
@@ -72,12 +75,22 @@ void LineText::Decode(std::string_view bytes) {
     // A byte-order mark is dropped where the line starts; anywhere else it is a character.
     if (first_ && bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
     first_ = false;
-    const std::size_t start = text_.size();
-    AppendFromUtf8(bytes, text_);
-    // Spaces and tabs are both blanks to the user.
-    text_.erase(std::remove_if(text_.begin() + static_cast<std::ptrdiff_t>(start), text_.end(),
-                               [](char16_t c) { return c == u' ' || c == u'\t'; }),
-                text_.end());
+    // The ASCII bytes at the front, most often all of them, are widened as the blanks go;
+    // the rest decodes on its own as it would with them. No byte gives more than one unit.
+    std::size_t start = text_.size();
+    text_.resize(start + bytes.size());
+    char16_t* to = text_.data() + start;
+    std::size_t ascii = 0;
+    for (; ascii < bytes.size() && static_cast<unsigned char>(bytes[ascii]) < 0x80; ++ascii) {
+        *to = static_cast<char16_t>(bytes[ascii]);
+        to += !IsBlank(*to);
+    }
+    text_.resize(static_cast<std::size_t>(to - text_.data()));
+    if (ascii < bytes.size()) {
+        start = text_.size();
+        AppendFromUtf8(bytes.substr(ascii), text_);
+        text_.erase(std::remove_if(text_.begin() + static_cast<std::ptrdiff_t>(start), text_.end(), IsBlank), text_.end());
+    }
     if (limit_ == kNoLimit || text_.size() <= limit_) return;
     if (overflow_ != nullptr) {
         // Held until the limit is passed again, then added to what the file holds.

@@ -259,9 +259,14 @@ std::string ExplanationLines(const Explanation& explanation) {
 std::string Utf8(std::u16string_view text) { return sw::ToUtf8(text); }
 
 void WriteUtf8(std::FILE* to, std::u16string_view text) {
+    // The ASCII units at the front, most often all of them, go straight into the stream's
+    // buffer; the rest converts on its own as it would with them.
+    std::size_t ascii = 0;
+    for (; ascii < text.size() && text[ascii] < 0x80; ++ascii) putc_unlocked(static_cast<char>(text[ascii]), to);
+    if (ascii == text.size()) return;
     static std::string bytes; // kept from line to line, so that a line allocates nothing
     bytes.clear();
-    sw::AppendUtf8(text, bytes);
+    sw::AppendUtf8(text.substr(ascii), bytes);
     std::fwrite(bytes.data(), 1, bytes.size(), to);
 }
 

@@ -33,7 +33,7 @@ bool OutputFailed() { return std::ferror(stdout) != 0; }
 // standard error; false when it showed an error text.
 bool Print(const sw::cli::LineAnswer& answer, bool explain) {
     sw::cli::WriteUtf8(stdout, answer.text);
-    std::fputc('\n', stdout);
+    putc_unlocked('\n', stdout);
     if (explain)
         for (const sw::cli::Explanation& e : answer.explanations) Write(stderr, sw::cli::ExplanationLines(e));
     return answer.allValues;

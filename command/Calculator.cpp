@@ -25,7 +25,9 @@ Calculator::Calculator(CalculatorSetup setup)
       }) {}
 
 EvaluateResult Calculator::Evaluate(std::u16string_view fieldText) {
-    const double value = evaluator_.Evaluate(Rewrite(fieldText), false);
+    const double value = evaluator_.Evaluate(PrepareFieldText(fieldText, random_, rewritten_), false);
+    // Room for the longest text the engine evaluates is kept; a longer text's is given back.
+    if (rewritten_.text.capacity() + rewritten_.spare.capacity() > kKeptRewriteRoom) rewritten_ = {};
     const EvalErrorCode error = evaluator_.ErrorCode();
     if (error == EvalErrorCode::None) {
         hasAnswer_ = true;

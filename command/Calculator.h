@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include "command/PrepareExpression.h"
 #include "command/PrepareExpressionStreamed.h"
 #include "engine/Clock.h"
 #include "engine/EngineTypes.h"
@@ -78,6 +79,8 @@ private:
     bool hasAnswer_ = false;
     double answer_ = 0.0;
     std::u16string withAnswer_; // the storage of WithAnswer
+    RewriteStorage rewritten_;  // the storage of Evaluate's rewriting
+    static constexpr std::size_t kKeptRewriteRoom = 8 * kMaxExpressionLength;
     std::u16string ExactAnswer() const;
 };
 

@@ -34,8 +34,8 @@ struct Untracked {};
 template <bool kTracked> class BasicScanText {
 public:
     // The scan's text is `text` without its blanks, with "0" put before a leading point,
-    // and with a to z made A to Z if upperCase.
-    BasicScanText(std::u16string_view text, bool upperCase) {
+    // and with a to z made A to Z if upperCase; held in `storage`, whose room is reused.
+    BasicScanText(std::u16string_view text, bool upperCase, std::u16string&& storage = {}) : buffer_(std::move(storage)) {
         const std::size_t first = text.find_first_not_of(u' ');
         const bool leadingPoint = first != std::u16string_view::npos && text[first] == u'.';
         const std::size_t blanks = static_cast<std::size_t>(std::count(text.begin(), text.end(), u' '));
@@ -124,8 +124,9 @@ private:
     std::size_t end_ = 0;   // the end of the text after the gap
 };
 
-template <bool kTracked> std::u16string MainScan(std::u16string_view text, bool upperCase, long& bars, Origins* origins) {
-    BasicScanText<kTracked> t(text, upperCase);
+template <bool kTracked>
+std::u16string MainScan(std::u16string_view text, bool upperCase, long& bars, Origins* origins, std::u16string&& storage) {
+    BasicScanText<kTracked> t(text, upperCase, std::move(storage));
     RunMainScan(t, t.Length(), bars);
     return std::move(t).Finish(origins);
 }
@@ -135,7 +136,9 @@ template <bool kTracked> std::u16string MainScan(std::u16string_view text, bool 
 // last, and the output's origins replace the input's.
 template <bool kTracked> class ScanOutput {
 public:
-    ScanOutput(std::size_t capacity, Origins* origins) : text_(capacity, u'\0') {
+    ScanOutput(std::size_t capacity, Origins* origins, std::u16string&& storage) : text_(std::move(storage)) {
+        text_.resize(capacity);
+        end_ = text_.data();
         if constexpr (kTracked) {
             in_ = std::move(*origins);
             out_ = origins;
@@ -168,16 +171,18 @@ public:
 
 private:
     std::u16string text_;
-    char16_t* end_ = text_.data();
+    char16_t* end_;
     [[no_unique_address]] std::conditional_t<kTracked, Origins, Untracked> in_;
     std::conditional_t<kTracked, Origins*, Untracked> out_;
     std::conditional_t<kTracked, std::uint32_t, Untracked> from_;
 };
 
 // Pairs the bars from the left: the first of each pair opens "ABS(", the second closes.
-template <bool kTracked> std::u16string RewriteBars(std::u16string_view text, long bars, Origins* origins) {
+template <bool kTracked>
+std::u16string RewriteBars(std::u16string_view text, long bars, Origins* origins, std::u16string&& storage) {
     const std::size_t last = ScanEnd(text.size());
-    ScanOutput<kTracked> out(text.size() + 3 * static_cast<std::size_t>(std::count(text.begin(), text.end(), u'|')), origins);
+    ScanOutput<kTracked> out(text.size() + 3 * static_cast<std::size_t>(std::count(text.begin(), text.end(), u'|')), origins,
+                             std::move(storage));
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (out.Size() + 1 > last) {
             out.AppendRest(text, i);
@@ -189,10 +194,10 @@ template <bool kTracked> std::u16string RewriteBars(std::u16string_view text, lo
     return std::move(out).Finish();
 }
 
-template <bool kTracked> std::u16string MarkVariables(std::u16string_view text, Origins* origins) {
+template <bool kTracked> std::u16string MarkVariables(std::u16string_view text, Origins* origins, std::u16string&& storage) {
     const std::size_t last = ScanEnd(text.size());
     const auto letters = std::count_if(text.begin(), text.end(), IsAsciiUpper<char16_t>);
-    ScanOutput<kTracked> out(text.size() + 3 * static_cast<std::size_t>(letters), origins);
+    ScanOutput<kTracked> out(text.size() + 3 * static_cast<std::size_t>(letters), origins, std::move(storage));
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (out.Size() + 1 > last) {
             out.AppendRest(text, i);
@@ -217,10 +222,15 @@ constexpr std::array<bool, 128> kPlain = [] {
 // Whether the scans leave the text as it is but for its blanks: only plain characters, no
 // ")" just before "(" (which gets a "*") and no point without a digit just before it (which
 // gets a "0"). Most lines typed as sums of numbers are such texts.
-bool LeftAsItIs(std::u16string_view text) {
+// blanks tells whether the text has any.
+bool LeftAsItIs(std::u16string_view text, bool& blanks) {
     char16_t previous = 0; // the last character other than a blank
+    blanks = false;
     for (char16_t c : text) {
-        if (c == u' ') continue;
+        if (c == u' ') {
+            blanks = true;
+            continue;
+        }
         if (c >= kPlain.size() || !kPlain[c]) return false;
         if ((c == u'(' && previous == u')') || (c == u'.' && !IsDigit(previous))) return false;
         previous = c;
@@ -239,46 +249,62 @@ bool MarksAVariable(std::u16string_view text) {
     return false;
 }
 
-// Tracked, `origins` receives where each character of the rewriting came from, and the
-// generator (then none) is not reseeded.
+// The rewriting of text: a view of text itself where it is left as it is, otherwise of
+// storage.text. Tracked, `origins` receives where each character of the rewriting came
+// from, and the generator (then none) is not reseeded.
 template <bool kTracked>
-std::u16string Rewrite(std::u16string_view text, bool upperCase, RandomGenerator* random, Origins* origins = nullptr) {
+std::u16string_view Rewrite(std::u16string_view text, bool upperCase, RandomGenerator* random, RewriteStorage& storage,
+                            Origins* origins = nullptr) {
+    std::u16string& t = storage.text;
     if constexpr (!kTracked) {
-        if (LeftAsItIs(text)) {
+        if (bool blanks = false; LeftAsItIs(text, blanks)) {
             random->ReseedFromClock(); // as after the main scan
-            std::u16string t(text);
+            if (!blanks) return text;
+            t.assign(text);
             std::erase(t, u' ');
             return t;
         }
     }
     // Blanks go and a leading point gets its "0" as the main scan's text is set up.
     long bars = 0;
-    std::u16string t = MainScan<kTracked>(text, upperCase, bars, origins);
+    t = MainScan<kTracked>(text, upperCase, bars, origins, std::move(t));
     // The scan reseeds at every position, but nothing draws in between, so only the last
     // reseed can be observed: one reseed at the scan's end gives the same generator.
     if constexpr (!kTracked) random->ReseedFromClock();
 
-    if (bars != 0 && bars % 2 == 0) t = RewriteBars<kTracked>(t, bars, origins);
+    if (bars != 0 && bars % 2 == 0) {
+        storage.spare = RewriteBars<kTracked>(t, bars, origins, std::move(storage.spare));
+        t.swap(storage.spare);
+    }
     // Names of functions only, as most lettered lines hold: the scan would copy the text.
     if constexpr (!kTracked) {
         if (!MarksAVariable(t)) return t;
     }
-    return MarkVariables<kTracked>(t, origins);
+    storage.spare = MarkVariables<kTracked>(t, origins, std::move(storage.spare));
+    t.swap(storage.spare);
+    return t;
 }
 
 } // namespace
 
 std::u16string PrepareExpression(std::u16string_view text, RandomGenerator& random) {
-    return Rewrite<false>(text, false, &random);
+    RewriteStorage storage;
+    return std::u16string(Rewrite<false>(text, false, &random, storage));
 }
 
 std::u16string PrepareFieldText(std::u16string_view fieldText, RandomGenerator& random) {
-    return Rewrite<false>(fieldText, true, &random);
+    RewriteStorage storage;
+    return std::u16string(PrepareFieldText(fieldText, random, storage));
+}
+
+std::u16string_view PrepareFieldText(std::u16string_view fieldText, RandomGenerator& random, RewriteStorage& storage) {
+    return Rewrite<false>(fieldText, true, &random, storage);
 }
 
 std::vector<std::uint32_t> PreparedOrigins(std::u16string_view fieldText) {
     Origins origins;
-    Rewrite<true>(fieldText, true, nullptr, &origins);
+    RewriteStorage storage;
+    Rewrite<true>(fieldText, true, nullptr, storage, &origins);
     return origins;
 }
 

@@ -24,6 +24,15 @@ std::u16string PrepareExpression(std::u16string_view text, RandomGenerator& rand
 // with a to z upper-cased, in one pass.
 std::u16string PrepareFieldText(std::u16string_view fieldText, RandomGenerator& random);
 
+// Room the rewriting reuses from one text to the next, so that most texts allocate nothing.
+struct RewriteStorage {
+    std::u16string text;  // holds the rewritten text, when it is not the field text itself
+    std::u16string spare; // for the bar and variable scans
+};
+// The same rewriting: a view of fieldText itself where the rewriting leaves it as it is, or
+// else of storage.text; valid while both are.
+std::u16string_view PrepareFieldText(std::u16string_view fieldText, RandomGenerator& random, RewriteStorage& storage);
+
 // Where each character of PrepareFieldText(fieldText) came from: the index in fieldText of
 // the character it is, or of the one it was put in for (the bracket that completes a name
 // or marks a variable, the "0" before a point, the "ABS(" or ")" of a bar, an exponent's

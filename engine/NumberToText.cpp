@@ -10,6 +10,7 @@
 #include <limits>
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <string>
 
 namespace sw {
@@ -65,22 +66,53 @@ constexpr double kScales[] = {1e18, 1e17, 1e16, 1e15, 1e14, 1e13, 1e12, 1e11, 1e
                               1e8,  1e7,  1e6,  1e5,  1e4,  1e3,  1e2,  1e1,  1e0};
 constexpr long long kLeast15 = 100000000000000LL;
 
+// The rounding error of the product p = a * b, exactly: a * b = p + error. Where the target
+// has a fused multiply-add (and the compiler may contract products with it), that gives it;
+// elsewhere Dekker's splitting of both factors into halves of 26 bits, whose products are
+// exact, does, without the maths library. Neither factor may be near the double range's
+// ends.
+double ProductError(double a, double b, double p) {
+#ifdef __FP_FAST_FMA
+    return std::fma(a, b, -p);
+#else
+    constexpr double kSplit = 134217729.0; // 2^27 + 1
+    const auto split = [](double x, double& high, double& low) {
+        const double t = kSplit * x;
+        high = t - (t - x);
+        low = x - high;
+    };
+    double aHigh = 0, aLow = 0, bHigh = 0, bLow = 0;
+    split(a, aHigh, aLow);
+    split(b, bHigh, bLow);
+    return aLow * bLow - (((p - aHigh * bHigh) - aLow * bHigh) - aHigh * bLow);
+#endif
+}
+
 // A value from 10^-4 to below 10^15, scaled by an exact power of ten so that 15 digits
 // stand before the point: the product, below 2^50, is rounded to an eighth at most, so it
 // lies within 1/16 of the exact one, and the whole number nearest to it is the exact
-// rounding unless it lies within that of a half. False where that is not sure, or the
-// place was taken one off (10^-k is not exact), for the exact way to decide.
+// rounding unless it lies within that of a half. There the product's rounding error, taken
+// exactly, tells on which side of the half the exact product lies. False for an exact half,
+// or where the place was taken one off (10^-k is not exact), for the exact way to decide.
 bool RoundScaled(double value, Rounded& r) {
     const double magnitude = std::fabs(value);
     if (!(magnitude >= kPlaces[0] && magnitude < kWholeLimit)) return false;
-    int place = 18;
-    while (magnitude < kPlaces[place]) --place;
+    // The last place not above the value.
+    const int place = static_cast<int>(std::upper_bound(std::begin(kPlaces), std::end(kPlaces), magnitude) - std::begin(kPlaces)) - 1;
     const double scaled = magnitude * kScales[place];
     const double below = std::floor(scaled);
-    const double fraction = scaled - below;
+    if (below >= 10.0 * kLeast15) return false;
+    const double fraction = scaled - below; // exact, as is its distance from the half
+    bool up = fraction > 0.5;
     constexpr double kUnsure = 0.125;
-    if (std::fabs(fraction - 0.5) < kUnsure || below >= 10.0 * kLeast15) return false;
-    long long digits = static_cast<long long>(below) + (fraction > 0.5 ? 1 : 0);
+    if (std::fabs(fraction - 0.5) < kUnsure) {
+        // The exact product is scaled + error; the fraction's own distance from the half is
+        // exact, so the comparison is.
+        const double error = ProductError(magnitude, kScales[place], scaled);
+        if (fraction - 0.5 == -error) return false;
+        up = fraction - 0.5 > -error;
+    }
+    long long digits = static_cast<long long>(below) + (up ? 1 : 0);
     if (digits < kLeast15) return false;
     r.negative = value < 0;
     r.exponent = place - 4;

@@ -131,6 +131,19 @@ TEST(PrepareFieldText, IsTheRewritingOfTheUpperCasedFieldText) {
     }
 }
 
+// One storage for a run of texts, long and short, as the Evaluate command keeps it: no
+// text may show what an earlier one left there.
+TEST(PrepareFieldText, GivesTheSameTextWithStorageKeptFromTextToText) {
+    std::mt19937 gen(12);
+    RewriteStorage storage;
+    for (int round = 0; round < 3000; ++round) {
+        const std::u16string field = GeneratedText(gen);
+        RandomGenerator random([] { return std::uint64_t{1}; });
+        const std::u16string_view kept = PrepareFieldText(field, random, storage);
+        ASSERT_EQ(Utf8(kept), Utf8(PrepareFieldText(field, random))) << "field text: " << Utf8(field);
+    }
+}
+
 // A field text handed out in pieces of random small sizes, so that every step meets the
 // end of a piece somewhere.
 class PieceSource final : public TextSource {
