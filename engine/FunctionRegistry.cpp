@@ -298,15 +298,16 @@ constexpr std::array<FunctionName, NameCount()> kNames = [] {
 class NameIndex {
 public:
     constexpr NameIndex() {
-        for (const FunctionName& fn : kNames) {
-            std::size_t i = Hash(fn.name) & kMask;
+        for (std::size_t n = 0; n < kNames.size(); ++n) {
+            std::size_t i = Hash(kNames[n].name) & kMask;
             while (slots_[i]) i = (i + 1) & kMask;
-            slots_[i] = &fn;
+            slots_[i] = static_cast<std::uint16_t>(n + 1);
         }
     }
     constexpr const FunctionName* Find(std::u16string_view name) const {
         for (std::size_t i = Hash(name) & kMask; slots_[i]; i = (i + 1) & kMask) {
-            if (slots_[i]->name == name) return slots_[i];
+            const FunctionName& fn = kNames[slots_[i] - 1u];
+            if (fn.name == name) return &fn;
         }
         return nullptr;
     }
@@ -314,12 +315,15 @@ public:
 private:
     static constexpr std::size_t kMask = 511;
     static_assert(kNames.size() <= (kMask + 1) / 2, "the index stays at most half full");
+    static_assert(kNames.size() < 0xFFFF);
     static constexpr std::size_t Hash(std::u16string_view name) {
         std::size_t h = name.size();
         for (char16_t c : name) h = h * 31 + c;
         return h ^ (h >> 9);
     }
-    std::array<const FunctionName*, kMask + 1> slots_{};
+    // 1 + the name's place in kNames, 0 for an empty slot: numbers rather than addresses,
+    // so that the loader has nothing to relocate in the table at each start.
+    std::array<std::uint16_t, kMask + 1> slots_{};
 };
 
 constexpr NameIndex kIndex;
