@@ -28,22 +28,25 @@ struct Untracked {};
 // whole scan stays linear. Past either end reads as 0, which no test compares equal to and
 // which is no digit, like the empty text past the end.
 //
+// The buffer is a string kept from text to text, of which the scan uses the first end_
+// characters; it grows, but never shrinks.
+//
 // Tracked, it also keeps where each character came from (PreparedOrigins), in a second
 // buffer of the same layout; an inserted character comes from the one before it, or from
 // the one at p when it is put before p.
 template <bool kTracked> class BasicScanText {
 public:
     // The scan's text is `text` without its blanks, with "0" put before a leading point,
-    // and with a to z made A to Z if upperCase; held in `storage`, whose room is reused.
-    BasicScanText(std::u16string_view text, bool upperCase, std::u16string&& storage = {}) : buffer_(std::move(storage)) {
+    // and with a to z made A to Z if upperCase; held in `storage`.
+    BasicScanText(std::u16string_view text, bool upperCase, std::u16string& storage) : buffer_(storage) {
         const std::size_t first = text.find_first_not_of(u' ');
         const bool leadingPoint = first != std::u16string_view::npos && text[first] == u'.';
         const std::size_t blanks = static_cast<std::size_t>(std::count(text.begin(), text.end(), u' '));
         const std::size_t kept = text.size() - blanks + (leadingPoint ? 1 : 0);
-        // A gap of half the text; a short text then fits in the string's own storage.
-        buffer_.resize(kept + kept / 2);
-        ahead_ = end_ = buffer_.size();
-        if constexpr (kTracked) origins_.resize(buffer_.size());
+        // A gap of half the text and a few more, which most insertions fit in.
+        ahead_ = end_ = kept + kept / 2 + kMinGap;
+        if (buffer_.size() < end_) buffer_.resize(end_);
+        if constexpr (kTracked) origins_.resize(end_);
         for (auto c = text.rbegin(); c != text.rend(); ++c) {
             if (*c == u' ') continue;
             buffer_[--ahead_] = upperCase ? AsciiUpper(*c) : *c;
@@ -94,15 +97,18 @@ public:
         if constexpr (kTracked) origins_[done_] = origins_[ahead_];
         buffer_[done_++] = buffer_[ahead_++];
     }
-    // The text; tracked, also where its characters came from.
-    std::u16string Finish(Origins* origins = nullptr) && {
-        buffer_.erase(end_).erase(done_, ahead_ - done_);
+    // The text, at the front of the buffer; tracked, also where its characters came from.
+    std::u16string_view Finish(Origins* origins = nullptr) && {
+        const std::size_t length = Length();
+        std::copy(buffer_.begin() + static_cast<std::ptrdiff_t>(ahead_), buffer_.begin() + static_cast<std::ptrdiff_t>(end_),
+                  buffer_.begin() + static_cast<std::ptrdiff_t>(done_));
         if constexpr (kTracked) {
-            origins_.erase(origins_.begin() + static_cast<std::ptrdiff_t>(end_), origins_.end());
-            origins_.erase(origins_.begin() + static_cast<std::ptrdiff_t>(done_), origins_.begin() + static_cast<std::ptrdiff_t>(ahead_));
+            std::copy(origins_.begin() + static_cast<std::ptrdiff_t>(ahead_), origins_.begin() + static_cast<std::ptrdiff_t>(end_),
+                      origins_.begin() + static_cast<std::ptrdiff_t>(done_));
+            origins_.resize(length);
             *origins = std::move(origins_);
         }
-        return std::move(buffer_);
+        return std::u16string_view(buffer_).substr(0, length);
     }
 
 private:
@@ -111,13 +117,19 @@ private:
     // Makes the gap hold at least `more` characters, and as many again as the text has.
     void Widen(std::size_t more) {
         const std::size_t grow = more + Length() + kMinGap;
-        buffer_.insert(ahead_, grow, u'\0');
-        if constexpr (kTracked) origins_.insert(origins_.begin() + static_cast<std::ptrdiff_t>(ahead_), grow, 0);
+        if (buffer_.size() < end_ + grow) buffer_.resize(end_ + grow);
+        std::copy_backward(buffer_.begin() + static_cast<std::ptrdiff_t>(ahead_), buffer_.begin() + static_cast<std::ptrdiff_t>(end_),
+                           buffer_.begin() + static_cast<std::ptrdiff_t>(end_ + grow));
+        if constexpr (kTracked) {
+            origins_.resize(end_ + grow);
+            std::copy_backward(origins_.begin() + static_cast<std::ptrdiff_t>(ahead_), origins_.begin() + static_cast<std::ptrdiff_t>(end_),
+                               origins_.begin() + static_cast<std::ptrdiff_t>(end_ + grow));
+        }
         ahead_ += grow;
         end_ += grow;
     }
 
-    std::u16string buffer_;
+    std::u16string& buffer_;
     [[no_unique_address]] std::conditional_t<kTracked, Origins, Untracked> origins_;
     std::size_t done_ = 0;  // the end of positions 1 .. p-1
     std::size_t ahead_ = 0; // where position p is kept
@@ -125,19 +137,20 @@ private:
 };
 
 template <bool kTracked>
-std::u16string MainScan(std::u16string_view text, bool upperCase, long& bars, Origins* origins, std::u16string&& storage) {
-    BasicScanText<kTracked> t(text, upperCase, std::move(storage));
+std::u16string_view MainScan(std::u16string_view text, bool upperCase, long& bars, Origins* origins, std::u16string& storage) {
+    BasicScanText<kTracked> t(text, upperCase, storage);
     RunMainScan(t, t.Length(), bars);
     return std::move(t).Finish(origins);
 }
 
-// Output of a single-pass scan, sized once for its most possible characters and written
-// through a pointer. Tracked, what is appended comes from the input character `Unit` named
-// last, and the output's origins replace the input's.
+// Output of a single-pass scan into the front of a string kept from text to text, made
+// long enough once for its most possible characters and written through a pointer.
+// Tracked, what is appended comes from the input character `Unit` named last, and the
+// output's origins replace the input's.
 template <bool kTracked> class ScanOutput {
 public:
-    ScanOutput(std::size_t capacity, Origins* origins, std::u16string&& storage) : text_(std::move(storage)) {
-        text_.resize(capacity);
+    ScanOutput(std::size_t capacity, Origins* origins, std::u16string& storage) : text_(storage) {
+        if (text_.size() < capacity) text_.resize(capacity);
         end_ = text_.data();
         if constexpr (kTracked) {
             in_ = std::move(*origins);
@@ -163,14 +176,13 @@ public:
         if constexpr (kTracked) std::copy(in_.begin() + static_cast<std::ptrdiff_t>(i), in_.end(), out_->begin() + static_cast<std::ptrdiff_t>(Size()));
         end_ = std::copy(text.begin() + static_cast<std::ptrdiff_t>(i), text.end(), end_);
     }
-    std::u16string Finish() && {
-        text_.resize(Size());
+    std::u16string_view Finish() && {
         if constexpr (kTracked) out_->resize(Size());
-        return std::move(text_);
+        return std::u16string_view(text_).substr(0, Size());
     }
 
 private:
-    std::u16string text_;
+    std::u16string& text_;
     char16_t* end_;
     [[no_unique_address]] std::conditional_t<kTracked, Origins, Untracked> in_;
     std::conditional_t<kTracked, Origins*, Untracked> out_;
@@ -179,10 +191,10 @@ private:
 
 // Pairs the bars from the left: the first of each pair opens "ABS(", the second closes.
 template <bool kTracked>
-std::u16string RewriteBars(std::u16string_view text, long bars, Origins* origins, std::u16string&& storage) {
+std::u16string_view RewriteBars(std::u16string_view text, long bars, Origins* origins, std::u16string& storage) {
     const std::size_t last = ScanEnd(text.size());
     ScanOutput<kTracked> out(text.size() + 3 * static_cast<std::size_t>(std::count(text.begin(), text.end(), u'|')), origins,
-                             std::move(storage));
+                             storage);
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (out.Size() + 1 > last) {
             out.AppendRest(text, i);
@@ -194,10 +206,11 @@ std::u16string RewriteBars(std::u16string_view text, long bars, Origins* origins
     return std::move(out).Finish();
 }
 
-template <bool kTracked> std::u16string MarkVariables(std::u16string_view text, Origins* origins, std::u16string&& storage) {
+template <bool kTracked>
+std::u16string_view MarkVariables(std::u16string_view text, Origins* origins, std::u16string& storage) {
     const std::size_t last = ScanEnd(text.size());
     const auto letters = std::count_if(text.begin(), text.end(), IsAsciiUpper<char16_t>);
-    ScanOutput<kTracked> out(text.size() + 3 * static_cast<std::size_t>(letters), origins, std::move(storage));
+    ScanOutput<kTracked> out(text.size() + 3 * static_cast<std::size_t>(letters), origins, storage);
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (out.Size() + 1 > last) {
             out.AppendRest(text, i);
@@ -249,40 +262,39 @@ bool MarksAVariable(std::u16string_view text) {
     return false;
 }
 
-// The rewriting of text: a view of text itself where it is left as it is, otherwise of
-// storage.text. Tracked, `origins` receives where each character of the rewriting came
+// The rewriting of text: a view of text itself where it is left as it is, otherwise of the
+// front of storage.text or storage.spare. Tracked, `origins` receives where each character of the rewriting came
 // from, and the generator (then none) is not reseeded.
 template <bool kTracked>
 std::u16string_view Rewrite(std::u16string_view text, bool upperCase, RandomGenerator* random, RewriteStorage& storage,
                             Origins* origins = nullptr) {
-    std::u16string& t = storage.text;
     if constexpr (!kTracked) {
         if (bool blanks = false; LeftAsItIs(text, blanks)) {
             random->ReseedFromClock(); // as after the main scan
             if (!blanks) return text;
-            t.assign(text);
-            std::erase(t, u' ');
-            return t;
+            storage.text.assign(text);
+            std::erase(storage.text, u' ');
+            return storage.text;
         }
     }
     // Blanks go and a leading point gets its "0" as the main scan's text is set up.
     long bars = 0;
-    t = MainScan<kTracked>(text, upperCase, bars, origins, std::move(t));
+    std::u16string_view t = MainScan<kTracked>(text, upperCase, bars, origins, storage.text);
     // The scan reseeds at every position, but nothing draws in between, so only the last
     // reseed can be observed: one reseed at the scan's end gives the same generator.
     if constexpr (!kTracked) random->ReseedFromClock();
 
+    // Each further scan reads the front of one string and writes the other's.
+    bool inSpare = false;
     if (bars != 0 && bars % 2 == 0) {
-        storage.spare = RewriteBars<kTracked>(t, bars, origins, std::move(storage.spare));
-        t.swap(storage.spare);
+        t = RewriteBars<kTracked>(t, bars, origins, storage.spare);
+        inSpare = true;
     }
     // Names of functions only, as most lettered lines hold: the scan would copy the text.
     if constexpr (!kTracked) {
         if (!MarksAVariable(t)) return t;
     }
-    storage.spare = MarkVariables<kTracked>(t, origins, std::move(storage.spare));
-    t.swap(storage.spare);
-    return t;
+    return MarkVariables<kTracked>(t, origins, inSpare ? storage.text : storage.spare);
 }
 
 } // namespace

@@ -24,13 +24,14 @@ std::u16string PrepareExpression(std::u16string_view text, RandomGenerator& rand
 // with a to z upper-cased, in one pass.
 std::u16string PrepareFieldText(std::u16string_view fieldText, RandomGenerator& random);
 
-// Room the rewriting reuses from one text to the next, so that most texts allocate nothing.
+// Room the rewriting reuses from one text to the next, so that most texts allocate nothing:
+// two strings that grow to the longest text rewritten, whose fronts the scans write.
 struct RewriteStorage {
-    std::u16string text;  // holds the rewritten text, when it is not the field text itself
-    std::u16string spare; // for the bar and variable scans
+    std::u16string text;
+    std::u16string spare;
 };
 // The same rewriting: a view of fieldText itself where the rewriting leaves it as it is, or
-// else of storage.text; valid while both are.
+// else of the storage, valid until its next use; fieldText must not lie in the storage.
 std::u16string_view PrepareFieldText(std::u16string_view fieldText, RandomGenerator& random, RewriteStorage& storage);
 
 // Where each character of PrepareFieldText(fieldText) came from: the index in fieldText of

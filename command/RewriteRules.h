@@ -161,9 +161,11 @@ bool StandsAlone(char16_t previous, char16_t c, char16_t next, bool isFirst, boo
 class BareNames {
 public:
     BareNames() {
+        for (char16_t c : std::u16string_view(u"[]).|")) acts_[c] = true;
         for (const FunctionRow& row : FunctionRows()) {
             if (row.bare.argument.empty()) continue;
             byLetter_[static_cast<std::size_t>(MainName(row).front() - u'A')].push_back(&row);
+            acts_[MainName(row).front()] = true;
             ahead_ = std::max(ahead_, MainName(row).size() + 1);
             behind_ = std::max(behind_, row.bare.notAfter.size());
         }
@@ -172,6 +174,9 @@ public:
         if (!IsAsciiUpper(c)) return {};
         return byLetter_[static_cast<std::size_t>(c - u'A')];
     }
+    // Whether a main scan step can act at a character c that is no digit: a bracket, a bar,
+    // a point or the first letter of one of these names.
+    bool MayActAt(char16_t c) const { return c < acts_.size() && acts_[c]; }
     // How far a test of these names looks past p (the character after the name) and
     // before it.
     std::size_t Ahead() const { return ahead_; }
@@ -179,6 +184,7 @@ public:
 
 private:
     std::array<std::vector<const FunctionRow*>, 26> byLetter_;
+    std::array<bool, 128> acts_{};
     std::size_t ahead_ = 0;
     std::size_t behind_ = 1;
 };
@@ -242,7 +248,9 @@ template <typename Text> void RunMainScan(Text& t, std::size_t length, long& bar
     const BareNames& bareNames = BareNamesOfTheRegistry();
     const std::size_t last = ScanEnd(length);
     for (std::size_t p = 1; p <= last && !t.AtEnd(); ++p) {
-        p -= MainScanStep(t, bars, bareNames);
+        // Most characters start no step: a digit only one followed by an "E".
+        const char16_t c = t.At(0);
+        if (bareNames.MayActAt(c) || (IsDigit(c) && t.At(1) == u'E')) p -= MainScanStep(t, bars, bareNames);
         t.Advance();
     }
 }

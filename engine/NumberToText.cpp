@@ -6,6 +6,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <limits>
 #include <algorithm>
@@ -120,8 +121,18 @@ bool RoundScaled(double value, Rounded& r) {
         digits = kLeast15; // 999...9.5 and more rounds up to 1000...0, one more in the exponent
         ++r.exponent;
     }
-    r.count = static_cast<std::size_t>(std::to_chars(r.digits.data(), r.digits.data() + r.digits.size(), digits).ptr -
-                                       r.digits.data());
+    // Two halves of seven and eight digits convert in 32 bits; a lower half of zeros is left
+    // out, as trailing zeros are dropped anyway.
+    constexpr long long kLowHalf = 100000000;
+    const auto high = static_cast<std::uint32_t>(digits / kLowHalf);
+    const auto low = static_cast<std::uint32_t>(digits % kLowHalf);
+    char* end = std::to_chars(r.digits.data(), r.digits.data() + r.digits.size(), high).ptr;
+    if (low != 0) {
+        char padded[12]; // low with a leading 1, so that its zeros are written
+        std::to_chars(padded, padded + sizeof padded, low + static_cast<std::uint32_t>(kLowHalf));
+        end = std::copy(padded + 1, padded + 9, end);
+    }
+    r.count = static_cast<std::size_t>(end - r.digits.data());
     return true;
 }
 
@@ -176,8 +187,10 @@ void NumberToText(double value, std::u16string_view decimalSeparator, std::u16st
     // form without a point: its digits alone, which the integer conversion gives at once.
     if (std::fabs(value) < kWholeLimit && value == std::trunc(value)) {
         char digits[24];
-        const auto end = std::to_chars(digits, digits + sizeof digits, static_cast<long long>(value)).ptr;
-        out.assign(digits, end);
+        const std::size_t n = static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, static_cast<long long>(value)).ptr - digits);
+        char16_t text[24];
+        std::copy(digits, digits + n, text);
+        out.assign(text, n);
         return;
     }
 
@@ -186,18 +199,27 @@ void NumberToText(double value, std::u16string_view decimalSeparator, std::u16st
     std::string_view digits(rounded.digits.data(), rounded.count);
     while (digits.size() > 1 && digits.back() == '0') digits.remove_suffix(1);
 
-    // Laid out with the separator left out; `point` says where it goes.
-    std::array<char16_t, 48> text;
+    // Laid out with the separator in its place, unless it is too long for the room; then
+    // `point` says where it goes.
+    constexpr std::size_t kSeparatorRoom = 8;
+    std::array<char16_t, 48 + kSeparatorRoom> text;
     std::size_t n = 0;
     std::size_t point = text.size();
     auto put = [&text, &n](std::string_view s) {
         for (char c : s) text[n++] = static_cast<char16_t>(c);
     };
+    const auto separate = [&] {
+        if (decimalSeparator.size() > kSeparatorRoom) {
+            point = n;
+            return;
+        }
+        n = static_cast<std::size_t>(std::copy(decimalSeparator.begin(), decimalSeparator.end(), text.data() + n) - text.data());
+    };
     if (rounded.negative) put("-");
     if (exponent >= kPositionalMin && exponent <= kPositionalMax) {
         if (exponent < 0) {
             put("0");
-            point = n;
+            separate();
             for (int i = exponent + 1; i < 0; ++i) put("0");
             put(digits);
         } else {
@@ -207,14 +229,14 @@ void NumberToText(double value, std::u16string_view decimalSeparator, std::u16st
                 for (std::size_t i = digits.size(); i < whole; ++i) put("0");
             } else {
                 put(digits.substr(0, whole));
-                point = n;
+                separate();
                 put(digits.substr(whole));
             }
         }
     } else {
         put(digits.substr(0, 1));
         if (digits.size() > 1) {
-            point = n;
+            separate();
             put(digits.substr(1));
         }
         put(exponent < 0 ? "E-" : "E+");
