@@ -3,9 +3,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Any settings file contents through LoadVariables, read by the real settings store and
-// compared with what QSettings reads from the same bytes; then through the edit a save
-// makes, which must read back with the written values, and through a real save, whose file
-// must load again with the saved values, for the store and for QSettings.
+// compared with the whole file's reading and with what QSettings reads from the same
+// bytes; then through the edit a save makes, which must read back with the written values,
+// and through a real save, whose file must load again with the saved values, for the store
+// and for QSettings.
 #include "engine/NumberToText.h"
 #include "engine/Utf8.h"
 #include "variables/DiskCalls.h"
@@ -79,7 +80,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!std::isfinite(v)) __builtin_trap();
     }
 
-    const sw::IniText ini(bytes.toStdString());
+    const std::string text = bytes.toStdString();
+    const sw::IniText ini(text);
+    // The loading's one pass over the bytes finds what the whole reading finds, in the
+    // variables' section and in any other.
+    for (const char16_t* section : {u"Variables", u"", u"Other"}) {
+        const sw::IniLetterKeys letters(text, section);
+        if (letters.Damaged() != ini.Damaged()) __builtin_trap();
+        for (char16_t letter = u'a'; letter <= u'z'; ++letter) {
+            const char16_t key[] = {letter, 0};
+            std::u16string found;
+            const auto value = ini.Value(section, key);
+            if (letters.Find(letter, found) != value.has_value() || (value && found != *value)) __builtin_trap();
+        }
+    }
     // QSettings decodes its @-forms into objects, which the store never does, and reports a
     // byte-order mark as a format error though it reads the file whole. Bytes that are no
     // UTF-8 are compared only where both read them whole: each bad byte is U+FFFD for the

@@ -8,6 +8,7 @@
 #include "engine/Utf8.h"
 
 #include <algorithm>
+#include <array>
 #include <set>
 
 namespace sw {
@@ -84,6 +85,22 @@ std::size_t AfterComment(std::string_view data, std::size_t i) {
     return i;
 }
 
+// A table of bytes: those of bytes, and with beyondAscii every byte from 0x80 on.
+using ByteSet = std::array<bool, 256>;
+constexpr ByteSet Bytes(std::string_view bytes, bool beyondAscii) {
+    ByteSet set{};
+    for (const char c : bytes) set[static_cast<unsigned char>(c)] = true;
+    for (std::size_t c = 0x80; beyondAscii && c < set.size(); ++c) set[c] = true;
+    return set;
+}
+bool In(const ByteSet& set, char c) { return set[static_cast<unsigned char>(c)]; }
+
+// The bytes the reading of a line looks at; every other byte is part of the line as it is.
+constexpr ByteSet kLineStops = Bytes("=\\\"\n\r;", false);
+// The bytes that a key or a value does not read as they stand, as a widened ASCII byte.
+constexpr ByteSet kKeyEscapes = Bytes("\\%", true);
+constexpr ByteSet kValueEscapes = Bytes("\\\",", true);
+
 // One logical line from pos on: leading white space and ";" comment lines skipped; it ends
 // at a line break or a ";" outside quotes; a backslash takes the next character with it.
 // Returns false at the end of the text; equals is the first "=" outside quotes, or npos.
@@ -95,6 +112,8 @@ bool NextLine(std::string_view data, std::size_t& pos, std::size_t& begin, std::
     bool inQuotes = false;
     std::size_t i = begin;
     while (i < data.size()) {
+        while (i < data.size() && !In(kLineStops, data[i])) ++i;
+        if (i == data.size()) break;
         const char c = data[i++];
         // A line break first on the line is skipped, and a ";" there with the rest of its
         // line: the line begins after them.
@@ -120,6 +139,60 @@ bool NextLine(std::string_view data, std::size_t& pos, std::size_t& begin, std::
     end = i;
     swallows = inQuotes;
     return end > begin;
+}
+
+std::size_t AfterByteOrderMark(std::string_view data) { return data.substr(0, 3) == "\xef\xbb\xbf" ? 3 : 0; }
+
+// One line of the file as NextLine finds it, with what it is.
+struct RawLine {
+    IniLineKind kind = IniLineKind::Junk;
+    std::size_t begin = 0, end = 0; // its bytes in the file
+    std::string_view text;          // those bytes
+    std::size_t equals = 0;         // an entry's "=", from begin
+
+    // A header's name as it stands between "[" and "]" (or the line's end when it is broken).
+    std::string_view HeaderName() const {
+        const std::size_t close = kind == IniLineKind::BrokenHeader ? text.size() : text.find(']');
+        return text.substr(1, close - 1);
+    }
+    // An entry's key as it stands, white space around dropped, and its value as it stands.
+    std::string_view Key() const { return Trimmed(text.substr(0, equals)); }
+    std::string_view Value() const { return text.substr(equals + 1); }
+};
+
+// The next line from pos on; false at the end of the text. A quote left open makes the line
+// unreadable: it would swallow whatever follows.
+bool NextRawLine(std::string_view data, std::size_t& pos, RawLine& line) {
+    std::size_t equals = 0;
+    bool swallows = false;
+    if (!NextLine(data, pos, line.begin, line.end, equals, swallows)) return false;
+    line.text = data.substr(line.begin, line.end - line.begin);
+    if (line.text.front() == '[') {
+        line.kind = line.text.find(']') == std::string_view::npos ? IniLineKind::BrokenHeader : IniLineKind::Header;
+    } else if (equals == std::string_view::npos || swallows) {
+        line.kind = IniLineKind::Junk;
+    } else {
+        line.kind = IniLineKind::Entry;
+        line.equals = equals - line.begin;
+    }
+    return true;
+}
+
+// The line NextRawLine finds from pos on when it is the most common kind, a letter "a" to
+// "z", "=" and a value of bytes that need no decoding up to the line's end, found at once:
+// letter (0 for "a") and the value as it stands. False for any other line (pos unchanged).
+bool NextPlainLetterLine(std::string_view data, std::size_t& pos, int& letter, std::string_view& value) {
+    static constexpr ByteSet kStops = Bytes("\\\";,\n\r", true);
+    std::size_t begin = pos;
+    while (begin < data.size() && IsSpace(data[begin])) ++begin;
+    if (data.size() - begin < 2 || data[begin] < 'a' || data[begin] > 'z' || data[begin + 1] != '=') return false;
+    std::size_t end = begin + 2;
+    while (end < data.size() && !In(kStops, data[end])) ++end;
+    if (end < data.size() && data[end] != '\n' && data[end] != '\r') return false;
+    letter = data[begin] - 'a';
+    value = data.substr(begin + 2, end - begin - 2);
+    pos = end;
+    return true;
 }
 
 // The digits of a %XX or %UXXXX escape read as QSettings reads them (QString::toUShort
@@ -288,13 +361,10 @@ private:
     bool chopAtEnd_ = true;
 };
 
-// Whether raw is ASCII without any of the characters in special, so that it reads as its
-// bytes widened.
-template <char... Special>
-bool IsPlainAscii(std::string_view raw) {
-    for (const char c : raw)
-        if (static_cast<unsigned char>(c) >= 0x80 || ((c == Special) || ...)) return false;
-    return true;
+// Whether raw is ASCII without any of the bytes in escapes, so that it reads as its bytes
+// widened.
+bool IsPlain(std::string_view raw, const ByteSet& escapes) {
+    return std::none_of(raw.begin(), raw.end(), [&](char c) { return In(escapes, c); });
 }
 
 void Widen(std::string_view ascii, std::u16string& out) {
@@ -305,20 +375,32 @@ void Widen(std::string_view ascii, std::u16string& out) {
 // A key, as UnescapeKey reads it; a plain one (most often a single letter) without the
 // escapes' steps.
 void ReadKey(std::string_view raw, std::u16string& key) {
-    if (IsPlainAscii<'\\', '%'>(raw)) return Widen(raw, key);
+    if (IsPlain(raw, kKeyEscapes)) return Widen(raw, key);
     key = UnescapeKey(raw);
+}
+
+// A value with escapes, quotes or list items, read by ValueReader; kept out of line so that
+// the plain values' path stays small.
+[[gnu::noinline]] void ReadEscapedValue(std::string_view raw, std::u16string& value) {
+    value = ValueReader(raw).Read();
+}
+
+std::string_view WithoutBlanksAround(std::string_view text) {
+    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+    return text;
 }
 
 // A value, as ValueReader reads it; a plain one (no escape, quote or list) is its bytes
 // without the blanks around.
 void ReadValue(std::string_view raw, std::u16string& value) {
-    if (!IsPlainAscii<'\\', '"', ','>(raw)) {
-        value = ValueReader(raw).Read();
-        return;
+    const std::string_view plain = WithoutBlanksAround(raw);
+    value.resize(plain.size());
+    char16_t* out = value.data();
+    for (const char c : plain) {
+        if (In(kValueEscapes, c)) return ReadEscapedValue(raw, value);
+        *out++ = static_cast<char16_t>(c);
     }
-    while (!raw.empty() && IsBlank(raw.front())) raw.remove_prefix(1);
-    while (!raw.empty() && IsBlank(raw.back())) raw.remove_suffix(1);
-    Widen(raw, value);
 }
 
 // [General] holds the keys outside any section; a section that is itself called "general"
@@ -336,6 +418,26 @@ bool IsFullKey(std::u16string_view section, std::u16string_view key, std::u16str
     if (section.empty()) return key == full;
     return full.size() == section.size() + 1 + key.size() && full.starts_with(section) &&
            full[section.size()] == u'/' && full.ends_with(key);
+}
+
+// The letter "a" to "z" (0 to 25) that key names when it reads as prefix, "/" and the
+// letter (with an empty prefix: the letter alone); -1 for any other key.
+template <class Char>
+int LetterAfter(std::basic_string_view<Char> key, std::u16string_view prefix) {
+    const std::size_t at = prefix.empty() ? 0 : prefix.size() + 1;
+    if (key.size() != at + 1 || key[at] < 'a' || key[at] > 'z') return -1;
+    if (at != 0 && key[at - 1] != '/') return -1;
+    for (std::size_t i = 0; i < prefix.size(); ++i)
+        if (static_cast<char16_t>(key[i]) != prefix[i]) return -1;
+    return key[at] - 'a';
+}
+
+// LetterAfter for a key as it stands in the file, decoded as ReadKey decodes it.
+int LetterOfKey(std::string_view raw, std::u16string_view prefix) {
+    if (IsPlain(raw, kKeyEscapes)) return LetterAfter(raw, prefix);
+    std::u16string key;
+    ReadKey(raw, key);
+    return LetterAfter(std::u16string_view(key), prefix);
 }
 
 void AppendEscapedText(std::u16string_view text, std::string& out) {
@@ -411,48 +513,30 @@ std::string SectionHeader(std::u16string_view section) {
     return header + "]";
 }
 
-// a < b as std::u16string_view orders them, in line: the keys are most often a letter.
-bool KeyBefore(std::u16string_view a, std::u16string_view b) {
-    const std::size_t n = std::min(a.size(), b.size());
-    for (std::size_t i = 0; i < n; ++i)
-        if (a[i] != b[i]) return a[i] < b[i];
-    return a.size() < b.size();
-}
-
 } // namespace
 
 IniText::IniText(std::string bytes) : bytes_(std::move(bytes)) {
     const std::string_view data = bytes_;
-    const std::size_t start = data.substr(0, 3) == "\xef\xbb\xbf" ? 3 : 0;
     std::u16string_view section;
-    std::size_t pos = start, begin = 0, end = 0, equals = 0;
-    bool swallows = false;
     // Room for a line at each line end, so that the lines are not moved as they come, up to
     // the size of any settings file written by the programs (blank lines take no room).
     const auto lineEnds = static_cast<std::size_t>(std::count(data.begin(), data.end(), '\n'));
     lines_.reserve(std::min<std::size_t>(lineEnds + 1, 256));
-    while (NextLine(data, pos, begin, end, equals, swallows)) {
-        const std::string_view line = data.substr(begin, end - begin);
-        if (line.front() == '[') {
-            const std::size_t close = line.find(']');
-            const bool broken = close == std::string_view::npos;
-            section = sections_.emplace_front(SectionName(line.substr(1, (broken ? line.size() : close) - 1)));
-            lines_.push_back({broken ? Kind::BrokenHeader : Kind::Header, begin, end, section, {}, {}});
-            damaged_ = damaged_ || broken;
-        } else if (equals == std::string_view::npos || swallows) {
-            // A quote left open would swallow whatever follows.
-            lines_.push_back({Kind::Junk, begin, end, section, {}, {}});
-            damaged_ = true;
-        } else {
-            const std::size_t at = equals - begin;
+    RawLine line;
+    for (std::size_t pos = AfterByteOrderMark(data); NextRawLine(data, pos, line);) {
+        if (line.kind == Kind::Entry) {
             Line& entry = lines_.emplace_back();
             entry.kind = Kind::Entry;
-            entry.begin = begin;
-            entry.end = end;
+            entry.begin = line.begin;
+            entry.end = line.end;
             entry.section = section;
-            ReadKey(Trimmed(line.substr(0, at)), entry.key);
-            ReadValue(line.substr(at + 1), entry.value);
+            ReadKey(line.Key(), entry.key);
+            ReadValue(line.Value(), entry.value);
+            continue;
         }
+        if (line.kind != Kind::Junk) section = sections_.emplace_front(SectionName(line.HeaderName()));
+        lines_.push_back({line.kind, line.begin, line.end, section, {}, {}});
+        damaged_ = damaged_ || line.kind != Kind::Header;
     }
 }
 
@@ -471,65 +555,63 @@ std::optional<std::u16string> IniText::Value(std::u16string_view section, std::u
     return winner->value;
 }
 
-IniSection IniText::Section(std::u16string_view section) const {
-    // A line belongs to the section when its full key, "section/key" or a [General] key as
-    // it stands, begins with the section's name and "/" ([General]: every line); its key in
-    // the section is the rest. Of the lines of one key the winner is Value's: the greatest
-    // section name, and of those the last line.
-    struct Candidate {
-        std::u16string_view key;
-        const Line* line;
-        std::size_t order;
-    };
-    const std::size_t prefix = section.empty() ? 0 : section.size() + 1;
-    const auto underSection = [&](std::u16string_view name) {
-        return name.size() >= prefix && name.starts_with(section) && name[section.size()] == u'/';
-    };
-    IniSection table;
-    const auto made = [&](std::u16string_view first, std::u16string_view second) {
-        std::u16string& key = table.madeKeys_.emplace_front(first);
-        key += u'/';
-        key += second;
-        return std::u16string_view(key);
-    };
-    std::vector<Candidate> candidates;
-    candidates.reserve(lines_.size());
-    for (const Line& line : lines_) {
-        if (line.kind != Kind::Entry) continue;
-        std::u16string_view key;
-        if (section.empty()) {
-            key = line.section.empty() ? std::u16string_view(line.key) : made(line.section, line.key);
-        } else if (line.section == section) {
-            key = line.key;
-        } else if (line.section.empty() && underSection(line.key)) {
-            key = std::u16string_view(line.key).substr(prefix);
-        } else if (!line.section.empty() && underSection(line.section)) {
-            key = made(line.section.substr(prefix), line.key);
-        } else {
+IniLetterKeys::IniLetterKeys(std::string_view data, std::u16string_view section) : section_(section) {
+    In in = section.empty() ? In::Section : In::General;
+    RawLine line;
+    int letter = 0;
+    std::string_view value;
+    for (std::size_t pos = AfterByteOrderMark(data);;) {
+        if (in == In::Section && NextPlainLetterLine(data, pos, letter, value)) {
+            Keep(letter, value, in, true);
             continue;
         }
-        candidates.push_back({key, &line, candidates.size()});
+        if (!NextRawLine(data, pos, line)) break;
+        if (line.kind == IniLineKind::Entry) {
+            if (in != In::Other) Take(in, line.Key(), line.Value());
+            continue;
+        }
+        if (line.kind != IniLineKind::Junk) in = Where(line.HeaderName());
+        damaged_ = damaged_ || line.kind != IniLineKind::Header;
     }
-    const auto before = [](const Candidate& a, const Candidate& b) {
-        if (a.key != b.key) return KeyBefore(a.key, b.key);
-        if (a.line->section != b.line->section) return a.line->section < b.line->section;
-        return a.order < b.order;
-    };
-    // A file the programs wrote has its keys in order already.
-    if (!std::is_sorted(candidates.begin(), candidates.end(), before))
-        std::sort(candidates.begin(), candidates.end(), before);
-    table.rows_.reserve(candidates.size());
-    for (std::size_t i = 0; i < candidates.size(); ++i) {
-        if (i + 1 < candidates.size() && candidates[i + 1].key == candidates[i].key) continue;
-        table.rows_.emplace_back(candidates[i].key, &candidates[i].line->value);
-    }
-    return table;
 }
 
-const std::u16string* IniSection::Find(std::u16string_view key) const {
-    const auto at = std::lower_bound(rows_.begin(), rows_.end(), key,
-                                     [](const auto& row, std::u16string_view k) { return KeyBefore(row.first, k); });
-    return at != rows_.end() && at->first == key ? at->second : nullptr;
+IniLetterKeys::In IniLetterKeys::Where(std::string_view headerName) const {
+    // A plain name other than "General" is its bytes as they stand ("[]" is [General] too).
+    const std::string_view trimmed = Trimmed(headerName);
+    if (IsPlain(trimmed, kKeyEscapes) && !SameIgnoringAsciiCase(trimmed, "general")) {
+        if (trimmed.size() == section_.size() && std::equal(trimmed.begin(), trimmed.end(), section_.begin()))
+            return In::Section;
+        return trimmed.empty() ? In::General : In::Other;
+    }
+    const std::u16string name = SectionName(headerName);
+    if (name == section_) return In::Section;
+    return name.empty() ? In::General : In::Other;
+}
+
+void IniLetterKeys::Take(In in, std::string_view key, std::string_view value) {
+    const int letter = LetterOfKey(key, in == In::Section ? std::u16string_view() : section_);
+    if (letter >= 0) Keep(letter, value, in, false);
+}
+
+void IniLetterKeys::Keep(int letter, std::string_view value, In in, bool plain) {
+    const std::uint32_t bit = std::uint32_t{1} << letter;
+    // The section's own lines win over the [General] keys that name it, wherever they stand,
+    // as the greater section name wins in Value; within each the last line wins.
+    if (in == In::General && (fromSection_ & bit) != 0) return;
+    values_[static_cast<std::size_t>(letter)] = value;
+    found_ |= bit;
+    if (in == In::Section) fromSection_ |= bit;
+    plain_ = plain ? plain_ | bit : plain_ & ~bit;
+}
+
+bool IniLetterKeys::Find(char16_t letter, std::u16string& text) const {
+    if (letter < u'a' || letter > u'z' || (found_ >> (letter - u'a') & 1) == 0) return false;
+    const std::string_view value = values_[static_cast<std::size_t>(letter - u'a')];
+    if ((plain_ >> (letter - u'a') & 1) != 0)
+        Widen(WithoutBlanksAround(value), text);
+    else
+        ReadValue(value, text);
+    return true;
 }
 
 std::string IniText::EntryLine(std::u16string_view key, std::u16string_view text) {

@@ -4,7 +4,9 @@
 
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <forward_list>
 #include <optional>
 #include <string>
@@ -17,25 +19,9 @@ namespace sw {
 // Keys and their texts, in the order they are to be written.
 using SettingsEntries = std::vector<std::pair<std::u16string, std::u16string>>;
 
-// The texts of one section's keys, gathered from an IniText in one pass over its lines, so
-// that looking up many keys does not scan the file for each. Valid while its IniText lives.
-class IniSection {
-public:
-    IniSection() = default;
-    // The rows view the keys it keeps: it moves, and is never copied.
-    IniSection(IniSection&&) = default;
-    IniSection& operator=(IniSection&&) = default;
-
-    // The text IniText::Value gives for key in this section; null when it gives none.
-    const std::u16string* Find(std::u16string_view key) const;
-
-private:
-    friend class IniText;
-    // One row a key, sorted by key: the text of the line that wins for it. The keys view the
-    // lines' own keys, or the names made of a line's section and key, which are kept here.
-    std::vector<std::pair<std::u16string_view, const std::u16string*>> rows_;
-    std::forward_list<std::u16string> madeKeys_;
-};
+// What a line of a settings file is: a section's header (one without its "]" is broken), a
+// key=value entry, or one that cannot be read.
+enum class IniLineKind { Header, BrokenHeader, Entry, Junk };
 
 // The text of a settings file in the INI form QSettings writes, read line by line as
 // QSettings reads it (sections, quotes, escapes, ";" comments, lists joined again with ","),
@@ -55,8 +41,6 @@ public:
     // The text under key in section; the last line with that key wins, as in QSettings. The
     // section "" is [General]; a key "Section/key" of [General] is found as key of Section.
     std::optional<std::u16string> Value(std::u16string_view section, std::u16string_view key) const;
-    // Every key of section with the text Value gives for it, for many lookups.
-    IniSection Section(std::u16string_view section) const;
 
     // The file with the damaged lines dropped, every line of each written key in section
     // replaced by one line holding its text (later duplicates dropped), and the written keys
@@ -72,7 +56,7 @@ public:
     static std::string EntryLine(std::u16string_view key, std::u16string_view text);
 
 private:
-    enum class Kind { Header, BrokenHeader, Entry, Junk };
+    using Kind = IniLineKind;
     struct Line {
         Kind kind;
         std::size_t begin, end;      // the line's bytes, from its first character to its last
@@ -88,6 +72,39 @@ private:
     std::string bytes_;
     std::forward_list<std::u16string> sections_; // the names the lines' sections view, each header's once
     std::vector<Line> lines_;
+    bool damaged_ = false;
+};
+
+// The keys of one section that are a single letter "a" to "z", as the loading of the
+// variables asks for them: gathered in one pass over a settings file's bytes, each letter's
+// text decoded only when asked for, nothing built for the file's other lines. Views bytes
+// and section, which must outlive it.
+class IniLetterKeys {
+public:
+    IniLetterKeys(std::string_view bytes, std::u16string_view section);
+
+    // As IniText::Damaged for the same bytes.
+    bool Damaged() const { return damaged_; }
+    // The text IniText::Value(section, letter) gives for the same bytes, put into text;
+    // false when it gives none (text unchanged).
+    bool Find(char16_t letter, std::u16string& text) const;
+
+private:
+    // Where a line is: in the section, in [General] (where a key "section/x" is the
+    // section's key x), or elsewhere.
+    enum class In { Section, General, Other };
+    In Where(std::string_view headerName) const;
+    // An entry of the section or of [General], with its key as it stands.
+    void Take(In in, std::string_view key, std::string_view value);
+    // The value of letter (0 for "a") from a line of the section or of [General]; plain:
+    // it has nothing to decode.
+    void Keep(int letter, std::string_view value, In in, bool plain);
+
+    std::u16string_view section_;
+    std::array<std::string_view, 26> values_{}; // each letter's value as the file has it
+    std::uint32_t found_ = 0;                   // bit i: letter i has a value
+    std::uint32_t fromSection_ = 0;             // bit i: it comes from a line of the section itself
+    std::uint32_t plain_ = 0;                   // bit i: it is ASCII without escapes, quotes or lists
     bool damaged_ = false;
 };
 

@@ -13,21 +13,23 @@
 namespace sw {
 namespace {
 
-// The file is read once, when first needed, and its variables' section gathered into a
-// table; the values are raw texts, never decoded.
+// The file is read once, when first needed, and the one-letter keys of its variables'
+// section found in one pass; a value is decoded when it is read, and is a raw text, never
+// an object.
 class SettingsFileStore final : public SettingsStore {
 public:
     explicit SettingsFileStore(std::string path) : path_(std::move(path)) {}
 
     std::u16string Read(std::u16string_view key, std::u16string_view defaultText) override {
-        const std::u16string* value = Variables().Find(key);
-        return value ? *value : std::u16string(defaultText);
+        std::u16string text;
+        if (!Find(key, text)) text = defaultText;
+        return text;
     }
-    bool Contains(std::u16string_view key) override { return Variables().Find(key) != nullptr; }
-    StoreProblem ReadProblem() override {
-        const IniText& ini = Ini();
-        return DescribeReadProblem(contents_, path_, ini.Damaged());
+    bool Contains(std::u16string_view key) override {
+        std::u16string text;
+        return Find(key, text);
     }
+    StoreProblem ReadProblem() override { return DescribeReadProblem(contents_, path_, Letters().Damaged()); }
     std::string Location() override { return path_; }
 
     void Write(std::u16string_view key, std::u16string_view text) override { writes_.emplace_back(key, text); }
@@ -38,23 +40,28 @@ public:
     void SetLockWait(std::chrono::milliseconds wait) override { lockWait_ = wait; }
 
 private:
-    const IniText& Ini() {
-        if (!ini_) {
+    const IniLetterKeys& Letters() {
+        if (!letters_) {
             contents_ = ReadSettingsFile(path_);
-            ini_.emplace(contents_.bytes);
+            letters_.emplace(contents_.bytes, settings::kVariablesSection);
         }
-        return *ini_;
+        return *letters_;
     }
-    // The variables' section, gathered once for the lookups of all letters.
-    const IniSection& Variables() {
-        if (!variables_) variables_ = Ini().Section(settings::kVariablesSection);
-        return *variables_;
+    bool Find(std::u16string_view key, std::u16string& text) {
+        const IniLetterKeys& letters = Letters();
+        if (key.size() == 1 && key[0] >= u'a' && key[0] <= u'z') return letters.Find(key[0], text);
+        return FindInWholeFile(key, text);
+    }
+    // The variables are all one letter; any other key is looked up in the whole file.
+    [[gnu::noinline]] bool FindInWholeFile(std::u16string_view key, std::u16string& text) const {
+        auto value = IniText(contents_.bytes).Value(settings::kVariablesSection, key);
+        if (value) text = std::move(*value);
+        return value.has_value();
     }
 
     std::string path_;
-    SettingsFileContents contents_;
-    std::optional<IniText> ini_;
-    std::optional<IniSection> variables_;
+    SettingsFileContents contents_;       // never changed once read: the keys view its bytes
+    std::optional<IniLetterKeys> letters_;
     SettingsEntries writes_;
     SettingsEntries adds_;
     std::chrono::milliseconds lockWait_ = kLockWait;

@@ -27,11 +27,13 @@ public:
         if (!value) return std::nullopt;
         return sw::ToQString(*value);
     }
-    // The same through the section's table.
-    std::optional<QString> FromSection(const QString& section, const QString& key) const {
-        const std::u16string* value = ini_.Section(sw::Utf16View(section)).Find(sw::Utf16View(key));
-        if (!value) return std::nullopt;
-        return sw::ToQString(*value);
+    // The same through the section's one-letter keys, read in their own pass over bytes.
+    static std::optional<QString> FromLetterKeys(const QByteArray& bytes, const QString& section, char letter) {
+        const std::string data = bytes.toStdString();
+        const std::u16string name = section.toStdU16String();
+        std::u16string value;
+        if (!sw::IniLetterKeys(data, name).Find(static_cast<char16_t>(letter), value)) return std::nullopt;
+        return sw::ToQString(value);
     }
     using Entries = QList<std::pair<QString, QString>>;
     QByteArray Edited(const QString& section, const Entries& writes) const {
@@ -125,9 +127,10 @@ TEST(IniText, ReadsEachValueAsQSettingsReadsIt) {
     }
 }
 
-// A section's table gives each key the text that Value gives, whichever line wins: later
-// lines, [General] keys naming the section, deeper sections and look-alike names.
-TEST(IniText, ASectionsTableFindsWhatValueFinds) {
+// A section's one-letter keys give the text that Value gives, whichever line wins: later
+// lines, [General] keys naming the section, escaped names, deeper sections and look-alike
+// names; and they find the same damage.
+TEST(IniText, ASectionsLetterKeysFindWhatValueFinds) {
     std::vector<QByteArray> files(std::begin(kFiles), std::end(kFiles));
     files.insert(files.end(), {
         "Variables/a=1\n[Variables]\na=2\n",
@@ -135,13 +138,23 @@ TEST(IniText, ASectionsTableFindsWhatValueFinds) {
         "[Variables]\nsub/a=1\n[Variables/sub]\na=2\n[Variables/sub]\na=3\n",
         "[Variable]\na=1\n[Variablesx]\na=2\n[Variables]\nb=1\nb=2\nb=\n",
         "[Variables]\n=1\na=1\n[]\na=4\n",
+        "[%56ariables]\na=1\n[Variables]\nb=2\n[Variables\\]\nz=3\n",
+        "Variables\\a=1\nVariables%2Fb=2\n[general]\nVariables/c=3\n[%General]\nd=4\n",
+        "[Variables]\n%U0061=1\nA=2\n%62=3\n\\=4\nz\\=5\n",
+        "[Variables]\na=1\nb\n[Other]\nc=2\n",
+        "[Variables\na=1\n[Variables]\nb=\"open\n",
+        "[Other]\nVariables/a=1\n[]\nVariables/b=2\n[ ]\nVariables/c=3\n",
+        "[Variables]\na=1, 2 ,3\nb=x\\ty\nc= caf\xc3\xa9 \nd=\"q\" \ne=1;2\nf=1\\\n2\ng=\t\r\nh=2=3\ni=\\",
     });
     for (const QByteArray& bytes : files) {
         const IniText ini(bytes);
-        for (const char* section : {"Variables", "", "General", "Variables/sub", "Other"})
-            for (const char* key : {"a", "b", "sub/a", "Variables/a", "", "x"})
-                EXPECT_EQ(ini.FromSection(section, key), ini.Value(section, key))
-                    << "[" << section << "] " << key << " of:\n" << bytes.toStdString();
+        for (const char* section : {"Variables", "", "General", "Variables/sub", "Other"}) {
+            for (char letter = 'a'; letter <= 'z'; ++letter)
+                EXPECT_EQ(IniText::FromLetterKeys(bytes, section, letter), ini.Value(section, QChar(letter)))
+                    << "[" << section << "] " << letter << " of:\n" << bytes.toStdString();
+        }
+        const std::string data = bytes.toStdString();
+        EXPECT_EQ(sw::IniLetterKeys(data, u"Variables").Damaged(), ini.Damaged()) << bytes.toStdString();
     }
 }
 
