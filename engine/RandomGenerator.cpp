@@ -46,13 +46,13 @@ void RandomGenerator::ReseedFromValue(double x) {
 
 double RandomGenerator::Next() {
     ApplyPendingSeed();
-    current_ = static_cast<double>(engine_() >> (64 - kDoubleFraction)) * 0x1.0p-53; // 2^-kDoubleFraction
+    current_ = static_cast<double>((*engine_)() >> (64 - kDoubleFraction)) * 0x1.0p-53; // 2^-kDoubleFraction
     return current_;
 }
 
 float RandomGenerator::NextSingle() {
     ApplyPendingSeed();
-    const float value = static_cast<float>(engine_() >> (64 - kFloatFraction)) * 0x1.0p-24f; // 2^-kFloatFraction
+    const float value = static_cast<float>((*engine_)() >> (64 - kFloatFraction)) * 0x1.0p-24f; // 2^-kFloatFraction
     current_ = value;
     return value;
 }

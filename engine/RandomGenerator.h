@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <random>
 
 namespace sw {
@@ -39,12 +40,17 @@ private:
     }
     void ApplyPendingSeed() {
         if (!seedPending_) return;
-        engine_.seed(pendingSeed_);
+        if (engine_) {
+            engine_->seed(pendingSeed_);
+        } else {
+            engine_.emplace(pendingSeed_);
+        }
         seedPending_ = false;
     }
 
     SeedSource seedSource_;
-    std::mt19937_64 engine_;
+    // Built at the first draw: a default-built state would cost as much as a reseed.
+    std::optional<std::mt19937_64> engine_;
     std::uint64_t pendingSeed_ = 0; // the seed of the last reseed, while seedPending_
     bool seedPending_ = false;
     double current_ = 0.0;
