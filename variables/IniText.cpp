@@ -93,7 +93,7 @@ constexpr ByteSet Bytes(std::string_view bytes, bool beyondAscii) {
     for (std::size_t c = 0x80; beyondAscii && c < set.size(); ++c) set[c] = true;
     return set;
 }
-bool In(const ByteSet& set, char c) { return set[static_cast<unsigned char>(c)]; }
+bool Has(const ByteSet& set, char c) { return set[static_cast<unsigned char>(c)]; }
 
 // The bytes the reading of a line looks at; every other byte is part of the line as it is.
 constexpr ByteSet kLineStops = Bytes("=\\\"\n\r;", false);
@@ -112,7 +112,7 @@ bool NextLine(std::string_view data, std::size_t& pos, std::size_t& begin, std::
     bool inQuotes = false;
     std::size_t i = begin;
     while (i < data.size()) {
-        while (i < data.size() && !In(kLineStops, data[i])) ++i;
+        while (i < data.size() && !Has(kLineStops, data[i])) ++i;
         if (i == data.size()) break;
         const char c = data[i++];
         // A line break first on the line is skipped, and a ";" there with the rest of its
@@ -187,7 +187,7 @@ bool NextPlainLetterLine(std::string_view data, std::size_t& pos, int& letter, s
     while (begin < data.size() && IsSpace(data[begin])) ++begin;
     if (data.size() - begin < 2 || data[begin] < 'a' || data[begin] > 'z' || data[begin + 1] != '=') return false;
     std::size_t end = begin + 2;
-    while (end < data.size() && !In(kStops, data[end])) ++end;
+    while (end < data.size() && !Has(kStops, data[end])) ++end;
     if (end < data.size() && data[end] != '\n' && data[end] != '\r') return false;
     letter = data[begin] - 'a';
     value = data.substr(begin + 2, end - begin - 2);
@@ -364,7 +364,7 @@ private:
 // Whether raw is ASCII without any of the bytes in escapes, so that it reads as its bytes
 // widened.
 bool IsPlain(std::string_view raw, const ByteSet& escapes) {
-    return std::none_of(raw.begin(), raw.end(), [&](char c) { return In(escapes, c); });
+    return std::none_of(raw.begin(), raw.end(), [&](char c) { return Has(escapes, c); });
 }
 
 void Widen(std::string_view ascii, std::u16string& out) {
@@ -377,12 +377,6 @@ void Widen(std::string_view ascii, std::u16string& out) {
 void ReadKey(std::string_view raw, std::u16string& key) {
     if (IsPlain(raw, kKeyEscapes)) return Widen(raw, key);
     key = UnescapeKey(raw);
-}
-
-// A value with escapes, quotes or list items, read by ValueReader; kept out of line so that
-// the plain values' path stays small.
-[[gnu::noinline]] void ReadEscapedValue(std::string_view raw, std::u16string& value) {
-    value = ValueReader(raw).Read();
 }
 
 std::string_view WithoutBlanksAround(std::string_view text) {
@@ -398,7 +392,10 @@ void ReadValue(std::string_view raw, std::u16string& value) {
     value.resize(plain.size());
     char16_t* out = value.data();
     for (const char c : plain) {
-        if (In(kValueEscapes, c)) return ReadEscapedValue(raw, value);
+        if (Has(kValueEscapes, c)) {
+            value = ValueReader(raw).Read();
+            return;
+        }
         *out++ = static_cast<char16_t>(c);
     }
 }
@@ -555,19 +552,31 @@ std::optional<std::u16string> IniText::Value(std::u16string_view section, std::u
     return winner->value;
 }
 
+// Used only here: inline, so that the common line costs no call.
+inline void IniLetterKeys::Keep(int letter, std::string_view value, Place in, bool plain) {
+    const std::uint32_t bit = std::uint32_t{1} << letter;
+    // The section's own lines win over the [General] keys that name it, wherever they stand,
+    // as the greater section name wins in Value; within each the last line wins.
+    if (in == Place::General && (fromSection_ & bit) != 0) return;
+    values_[static_cast<std::size_t>(letter)] = value;
+    found_ |= bit;
+    if (in == Place::Section) fromSection_ |= bit;
+    plain_ = plain ? plain_ | bit : plain_ & ~bit;
+}
+
 IniLetterKeys::IniLetterKeys(std::string_view data, std::u16string_view section) : section_(section) {
-    In in = section.empty() ? In::Section : In::General;
+    Place in = section.empty() ? Place::Section : Place::General;
     RawLine line;
     int letter = 0;
     std::string_view value;
     for (std::size_t pos = AfterByteOrderMark(data);;) {
-        if (in == In::Section && NextPlainLetterLine(data, pos, letter, value)) {
+        if (in == Place::Section && NextPlainLetterLine(data, pos, letter, value)) {
             Keep(letter, value, in, true);
             continue;
         }
         if (!NextRawLine(data, pos, line)) break;
         if (line.kind == IniLineKind::Entry) {
-            if (in != In::Other) Take(in, line.Key(), line.Value());
+            if (in != Place::Other) Take(in, line.Key(), line.Value());
             continue;
         }
         if (line.kind != IniLineKind::Junk) in = Where(line.HeaderName());
@@ -575,33 +584,22 @@ IniLetterKeys::IniLetterKeys(std::string_view data, std::u16string_view section)
     }
 }
 
-IniLetterKeys::In IniLetterKeys::Where(std::string_view headerName) const {
+IniLetterKeys::Place IniLetterKeys::Where(std::string_view headerName) const {
     // A plain name other than "General" is its bytes as they stand ("[]" is [General] too).
     const std::string_view trimmed = Trimmed(headerName);
     if (IsPlain(trimmed, kKeyEscapes) && !SameIgnoringAsciiCase(trimmed, "general")) {
         if (trimmed.size() == section_.size() && std::equal(trimmed.begin(), trimmed.end(), section_.begin()))
-            return In::Section;
-        return trimmed.empty() ? In::General : In::Other;
+            return Place::Section;
+        return trimmed.empty() ? Place::General : Place::Other;
     }
     const std::u16string name = SectionName(headerName);
-    if (name == section_) return In::Section;
-    return name.empty() ? In::General : In::Other;
+    if (name == section_) return Place::Section;
+    return name.empty() ? Place::General : Place::Other;
 }
 
-void IniLetterKeys::Take(In in, std::string_view key, std::string_view value) {
-    const int letter = LetterOfKey(key, in == In::Section ? std::u16string_view() : section_);
+void IniLetterKeys::Take(Place in, std::string_view key, std::string_view value) {
+    const int letter = LetterOfKey(key, in == Place::Section ? std::u16string_view() : section_);
     if (letter >= 0) Keep(letter, value, in, false);
-}
-
-void IniLetterKeys::Keep(int letter, std::string_view value, In in, bool plain) {
-    const std::uint32_t bit = std::uint32_t{1} << letter;
-    // The section's own lines win over the [General] keys that name it, wherever they stand,
-    // as the greater section name wins in Value; within each the last line wins.
-    if (in == In::General && (fromSection_ & bit) != 0) return;
-    values_[static_cast<std::size_t>(letter)] = value;
-    found_ |= bit;
-    if (in == In::Section) fromSection_ |= bit;
-    plain_ = plain ? plain_ | bit : plain_ & ~bit;
 }
 
 bool IniLetterKeys::Find(char16_t letter, std::u16string& text) const {

@@ -92,13 +92,13 @@ public:
 private:
     // Where a line is: in the section, in [General] (where a key "section/x" is the
     // section's key x), or elsewhere.
-    enum class In { Section, General, Other };
-    In Where(std::string_view headerName) const;
+    enum class Place { Section, General, Other };
+    Place Where(std::string_view headerName) const;
     // An entry of the section or of [General], with its key as it stands.
-    void Take(In in, std::string_view key, std::string_view value);
+    void Take(Place in, std::string_view key, std::string_view value);
     // The value of letter (0 for "a") from a line of the section or of [General]; plain:
     // it has nothing to decode.
-    void Keep(int letter, std::string_view value, In in, bool plain);
+    void Keep(int letter, std::string_view value, Place in, bool plain);
 
     std::u16string_view section_;
     std::array<std::string_view, 26> values_{}; // each letter's value as the file has it

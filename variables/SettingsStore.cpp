@@ -53,7 +53,7 @@ private:
         return FindInWholeFile(key, text);
     }
     // The variables are all one letter; any other key is looked up in the whole file.
-    [[gnu::noinline]] bool FindInWholeFile(std::u16string_view key, std::u16string& text) const {
+    bool FindInWholeFile(std::u16string_view key, std::u16string& text) const {
         auto value = IniText(contents_.bytes).Value(settings::kVariablesSection, key);
         if (value) text = std::move(*value);
         return value.has_value();
