@@ -27,7 +27,8 @@ void Write(std::FILE* to, std::string_view text) { std::fwrite(text.data(), 1, t
 
 using sw::cli::Complain;
 
-bool OutputFailed() { return std::ferror(stdout) != 0; }
+// Asked once a line: the unlocked form spares the stream's lock, which only one thread uses.
+bool OutputFailed() { return ferror_unlocked(stdout) != 0; }
 
 // Prints the line for one answer, and with --explain the reasons for its errors on
 // standard error; false when it showed an error text.
