@@ -41,27 +41,29 @@ std::uint32_t UsedVariables(std::u16string_view text) {
 // A stretch of a line kept in a UnitFile, as a field text to be rewritten.
 class UnitFileRange final : public sw::TextSource {
 public:
-    UnitFileRange(const UnitFile& file, std::size_t begin, std::size_t end) : file_(file), begin_(begin), end_(end), at_(begin) {}
-    void Rewind() override { at_ = begin_; }
-    std::size_t Read(char16_t* to, std::size_t room) override {
-        const std::size_t n = file_.Read(at_, to, std::min(room, end_ - at_));
-        at_ += n;
-        return n;
+    UnitFileRange(const UnitFile& file, std::size_t begin, std::size_t end, std::size_t units)
+        : file_(file), begin_(begin), end_(end), units_(units) {}
+    std::size_t Length() const override { return units_; }
+    std::size_t Read(std::size_t from, char* to, std::size_t room) override {
+        if (from >= end_ - begin_) return 0;
+        return file_.Read(begin_ + from, to, std::min(room, end_ - begin_ - from));
     }
 
 private:
     const UnitFile& file_;
     std::size_t begin_;
     std::size_t end_;
-    std::size_t at_;
+    std::size_t units_;
 };
 
-// The position of the first ";" in the file at `from` or after it; the file's size when
-// there is none.
-std::size_t NextSemicolon(const UnitFile& file, std::size_t from) {
-    char16_t piece[4096];
+// The position of the first ";" in the file at `from` or after it, the file's size when
+// there is none; `units` receives the UTF-16 units before it.
+std::size_t NextSemicolon(const UnitFile& file, std::size_t from, std::size_t& units) {
+    char piece[4096];
+    units = 0;
     while (const std::size_t n = file.Read(from, piece, std::size(piece))) {
-        const char16_t* found = std::find(piece, piece + n, u';');
+        const char* found = std::find(piece, piece + n, ';');
+        for (const char* c = piece; c != found; ++c) units += sw::Utf8UnitsBegun(static_cast<unsigned char>(*c));
         if (found != piece + n) return from + static_cast<std::size_t>(found - piece);
         from += n;
     }
@@ -158,30 +160,39 @@ const LineAnswer& Session::RunLine(std::u16string_view line, bool truncated) {
 }
 
 void Session::RewriteLongLine(const UnitFile& line, sw::TextSink& out) {
-    char16_t first = 0;
-    if (line.Read(0, &first, 1) == 0 || first == u'#') return; // as RunLine
+    char first = 0;
+    if (line.Read(0, &first, 1) == 0 || first == '#') return; // as RunLine
+    if (!line.HasSemicolon()) {
+        RewritePart(line, 0, line.Size(), line.Units(), out);
+        return;
+    }
     bool firstPart = true;
     for (std::size_t start = 0; start <= line.Size();) {
-        const std::size_t end = NextSemicolon(line, start);
+        std::size_t units = 0;
+        const std::size_t end = NextSemicolon(line, start, units);
         if (end > start) {
-            if (!firstPart) out.Write(u"; ");
+            if (!firstPart) out.Write("; ");
             firstPart = false;
-            RewritePart(line, start, end, out);
+            RewritePart(line, start, end, units, out);
         }
         start = end + 1;
     }
 }
 
-// One part of a long line, read whole when it is short enough to be an expression.
-void Session::RewritePart(const UnitFile& line, std::size_t begin, std::size_t end, sw::TextSink& out) {
-    if (end - begin <= sw::kMaxExpressionLength) {
-        joined_.resize(end - begin);
-        joined_.resize(line.Read(begin, joined_.data(), joined_.size()));
-        out.Write(calculator_.Rewrite(joined_));
+// One part of a long line, of `units` units, read whole when it is short enough to be an
+// expression.
+void Session::RewritePart(const UnitFile& line, std::size_t begin, std::size_t end, std::size_t units, sw::TextSink& out) {
+    if (units <= sw::kMaxExpressionLength) {
+        std::string bytes(end - begin, '\0');
+        bytes.resize(line.Read(begin, bytes.data(), bytes.size()));
+        joined_.clear();
+        sw::AppendFromUtf8(bytes, joined_);
+        out.Write(sw::ToUtf8(calculator_.Rewrite(joined_)));
         return;
     }
-    UnitFileRange part(line, begin, end);
-    calculator_.Rewrite(part, out);
+    UnitFileRange part(line, begin, end, units);
+    UnitFile scratch;
+    calculator_.Rewrite(part, scratch, out);
 }
 
 void Session::RunPart(std::u16string_view part) {
@@ -270,18 +281,6 @@ void WriteUtf8(std::FILE* to, std::u16string_view text) {
     std::fwrite(bytes.data(), 1, bytes.size(), to);
 }
 
-void Utf8Writer::Write(std::u16string_view piece) {
-    if (piece.empty()) return;
-    piece_ += piece;
-    // A first half of a pair waits for the piece that may hold its second.
-    const bool cut = (piece_.back() & 0xFC00) == 0xD800;
-    WriteUtf8(to_, std::u16string_view(piece_).substr(0, piece_.size() - (cut ? 1 : 0)));
-    piece_.erase(0, piece_.size() - (cut ? 1 : 0));
-}
-
-void Utf8Writer::Finish() {
-    WriteUtf8(to_, piece_);
-    piece_.clear();
-}
+void Utf8Writer::Write(std::string_view piece) { std::fwrite(piece.data(), 1, piece.size(), to_); }
 
 } // namespace sw::cli

@@ -69,7 +69,7 @@ public:
 private:
     void Start();
     void RunPart(std::u16string_view part);
-    void RewritePart(const UnitFile& line, std::size_t begin, std::size_t end, sw::TextSink& out);
+    void RewritePart(const UnitFile& line, std::size_t begin, std::size_t end, std::size_t units, sw::TextSink& out);
     void Show(std::u16string_view typed, std::u16string_view expression, char16_t assignTo);
     void Place(Explanation& explanation, std::u16string_view typed, std::u16string_view expression,
                std::u16string_view engineText);
@@ -92,18 +92,14 @@ std::string ExplanationLines(const Explanation& explanation);
 std::string Utf8(std::u16string_view text);
 void WriteUtf8(std::FILE* to, std::u16string_view text);
 
-// Text handed out in pieces, written as UTF-8: a surrogate pair cut between two pieces is
-// written whole.
+// UTF-8 handed out in pieces, written to a stream as it comes.
 class Utf8Writer final : public sw::TextSink {
 public:
     explicit Utf8Writer(std::FILE* to) : to_(to) {}
-    void Write(std::u16string_view piece) override;
-    // Writes what was held back at the end of the last piece.
-    void Finish();
+    void Write(std::string_view piece) override;
 
 private:
     std::FILE* to_;
-    std::u16string piece_;
 };
 
 } // namespace sw::cli

@@ -4,6 +4,8 @@
 
 #include "cli/UnitFile.h"
 
+#include "engine/Utf8.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
@@ -14,8 +16,6 @@
 
 namespace sw::cli {
 namespace {
-
-constexpr std::size_t kUnit = sizeof(char16_t);
 
 std::string TemporaryFolder() {
     const char* folder = std::getenv("TMPDIR");
@@ -70,15 +70,22 @@ bool UnitFile::Open() {
 }
 
 void UnitFile::Append(std::u16string_view units) {
-    if (units.empty()) return;
-    if (!inMemory_ && Open() &&
-        WriteAll(fd_, reinterpret_cast<const char*>(units.data()), units.size() * kUnit, static_cast<off_t>(size_ * kUnit))) {
-        size_ += units.size();
+    units_ += units.size();
+    semicolon_ = semicolon_ || units.find(u';') != std::u16string_view::npos;
+    bytes_.clear();
+    sw::AppendUtf8(units, bytes_);
+    Write(bytes_);
+}
+
+void UnitFile::Write(std::string_view bytes) {
+    if (bytes.empty()) return;
+    if (!inMemory_ && Open() && WriteAll(fd_, bytes.data(), bytes.size(), static_cast<off_t>(size_))) {
+        size_ += bytes.size();
         return;
     }
     KeepInMemory();
-    memory_ += units;
-    size_ += units.size();
+    memory_ += bytes;
+    size_ += bytes.size();
 }
 
 // From now on the units are kept in memory, those the file holds first.
@@ -87,13 +94,14 @@ void UnitFile::KeepInMemory() {
     inMemory_ = true;
     if (fd_ < 0) return;
     memory_.resize(size_);
-    if (ReadAll(fd_, reinterpret_cast<char*>(memory_.data()), size_ * kUnit, 0, failed_) != size_ * kUnit) failed_ = true;
+    if (ReadAll(fd_, memory_.data(), size_, 0, failed_) != size_) failed_ = true;
     ::close(fd_);
     fd_ = -1;
 }
 
 void UnitFile::Clear() {
-    size_ = 0;
+    size_ = units_ = 0;
+    semicolon_ = false;
     memory_.clear();
     memory_.shrink_to_fit();
     failed_ = false;
@@ -103,16 +111,16 @@ void UnitFile::Clear() {
     }
 }
 
-std::size_t UnitFile::Read(std::size_t from, char16_t* to, std::size_t room) const {
+std::size_t UnitFile::Read(std::size_t from, char* to, std::size_t room) const {
     if (from >= size_) return 0;
     const std::size_t count = std::min(room, size_ - from);
     if (inMemory_) {
         std::copy_n(memory_.data() + from, count, to);
         return count;
     }
-    const std::size_t bytes = ReadAll(fd_, reinterpret_cast<char*>(to), count * kUnit, static_cast<off_t>(from * kUnit), failed_);
-    if (bytes != count * kUnit) failed_ = true;
-    return bytes / kUnit;
+    const std::size_t bytes = ReadAll(fd_, to, count, static_cast<off_t>(from), failed_);
+    if (bytes != count) failed_ = true;
+    return bytes;
 }
 
 } // namespace sw::cli

@@ -4,29 +4,39 @@
 
 #pragma once
 
+#include "command/PrepareExpressionStreamed.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace sw::cli {
 
-// A run of UTF-16 units too long to be held in memory, kept in a temporary file of this
+// A run of text too long to be held in memory, kept as UTF-8 in a temporary file of this
 // process alone: unlinked (or never linked) in $TMPDIR, else /tmp, and readable by its
-// owner only. Where no such file can be made or written, the units are kept in memory.
-class UnitFile {
+// owner only. Where no such file can be made or written, the text is kept in memory.
+class UnitFile final : public sw::TextStore {
 public:
     UnitFile() = default;
-    ~UnitFile();
+    ~UnitFile() override;
     UnitFile(const UnitFile&) = delete;
     UnitFile& operator=(const UnitFile&) = delete;
 
+    // Appends UTF-16 units (without unpaired surrogates).
     void Append(std::u16string_view units);
+    // Appends UTF-8 bytes as they are.
+    void Write(std::string_view bytes) override;
     // Empties the run; the file's space is given back.
     void Clear();
+    // The size in bytes.
     std::size_t Size() const { return size_; }
-    // Copies up to room units from position `from` on to `to`: how many.
-    std::size_t Read(std::size_t from, char16_t* to, std::size_t room) const;
-    // Some units could not be read back: the run is not what was appended.
+    // How many UTF-16 units Append appended.
+    std::size_t Units() const { return units_; }
+    // Whether Append appended a ";".
+    bool HasSemicolon() const { return semicolon_; }
+    // Copies up to room bytes from byte `from` on to `to`: how many.
+    std::size_t Read(std::size_t from, char* to, std::size_t room) const override;
+    // Some bytes could not be read back: the run is not what was appended.
     bool Failed() const { return failed_; }
 
 private:
@@ -36,8 +46,11 @@ private:
     int fd_ = -1;
     bool inMemory_ = false;
     mutable bool failed_ = false;
-    std::u16string memory_;
+    bool semicolon_ = false;
+    std::string memory_;
+    std::string bytes_; // Append's UTF-8, its storage kept
     std::size_t size_ = 0;
+    std::size_t units_ = 0;
 };
 
 } // namespace sw::cli

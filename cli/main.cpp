@@ -71,7 +71,6 @@ bool RunStandardInput(sw::cli::Session& session, const sw::cli::CommandLine& opt
         if (line.Overflowed()) {
             sw::cli::Utf8Writer out(stdout);
             session.RewriteLongLine(longLine, out);
-            out.Finish();
             std::fputc('\n', stdout);
             if (longLine.Failed()) {
                 Complain(sw::cli::Translated("sumwright-eval", "cannot read back a long line from its temporary file"));

@@ -117,6 +117,8 @@ std::u16string Calculator::Rewrite(std::u16string_view fieldText) {
     return PrepareFieldText(fieldText, random_);
 }
 
-void Calculator::Rewrite(TextSource& fieldText, TextSink& out) { PrepareFieldTextStreamed(fieldText, out, random_); }
+void Calculator::Rewrite(TextSource& fieldText, TextStore& scratch, TextSink& out) {
+    PrepareFieldTextStreamed(fieldText, scratch, out, random_);
+}
 
 } // namespace sw

@@ -63,8 +63,9 @@ public:
     std::optional<double> Answer() const { return hasAnswer_ ? std::optional<double>(answer_) : std::nullopt; }
     // What the Evaluate command would hand to the engine; reseeds as the command does.
     std::u16string Rewrite(std::u16string_view fieldText);
-    // The same for a text of any length, read and handed on in pieces.
-    void Rewrite(TextSource& fieldText, TextSink& out);
+    // The same for a text of any length, read and handed on in pieces of UTF-8, with
+    // `scratch` to keep the text between the scans.
+    void Rewrite(TextSource& fieldText, TextStore& scratch, TextSink& out);
 
     void SetAngleUnit(AngleUnit unit) { evaluator_.Context().angleUnit = unit; }
     AngleUnit GetAngleUnit() const { return evaluator_.Context().angleUnit; }

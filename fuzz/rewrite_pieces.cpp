@@ -5,10 +5,12 @@
 // Any field text through the rewriting in its two other forms: handed out in pieces, which
 // must give the rewriting held whole, and with the origin of each character, one for each
 // rewritten character, in the typed order and inside the typed text. The input bytes are
-// taken as UTF-16 code units, as by the evaluate_command target.
+// taken as UTF-16 code units, as by the evaluate_command target, and handed to the streamed
+// form as UTF-8.
 #include "command/PrepareExpression.h"
 #include "command/PrepareExpressionStreamed.h"
 #include "engine/RandomGenerator.h"
+#include "engine/Utf8.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -19,27 +21,33 @@
 
 namespace {
 
-// The field text in pieces of 1 to 8 units, the sizes taken from the text itself.
+// The field text as UTF-8 in pieces of 1 to 8 bytes, the sizes taken from the text itself.
 class PieceSource final : public sw::TextSource {
 public:
-    explicit PieceSource(std::u16string_view text) : text_(text) {}
-    void Rewind() override { at_ = 0; }
-    std::size_t Read(char16_t* to, std::size_t room) override {
-        const std::size_t n = std::min({room, text_.size() - at_, std::size_t{1} + (at_ < text_.size() ? text_[at_] % 8u : 0u)});
-        std::copy_n(text_.data() + at_, n, to);
-        at_ += n;
+    explicit PieceSource(std::string_view text, std::size_t units) : text_(text), units_(units) {}
+    std::size_t Length() const override { return units_; }
+    std::size_t Read(std::size_t from, char* to, std::size_t room) override {
+        if (from >= text_.size()) return 0;
+        const std::size_t n = std::min({room, text_.size() - from, std::size_t{1} + static_cast<unsigned char>(text_[from]) % 8u});
+        std::copy_n(text_.data() + from, n, to);
         return n;
     }
 
 private:
-    std::u16string_view text_;
-    std::size_t at_ = 0;
+    std::string_view text_;
+    std::size_t units_;
 };
 
-class StringSink final : public sw::TextSink {
+class StringSink final : public sw::TextStore {
 public:
-    void Write(std::u16string_view piece) override { text += piece; }
-    std::u16string text;
+    void Write(std::string_view piece) override { text += piece; }
+    std::size_t Read(std::size_t from, char* to, std::size_t room) const override {
+        if (from >= text.size()) return 0;
+        const std::size_t n = std::min(room, text.size() - from);
+        std::copy_n(text.data() + from, n, to);
+        return n;
+    }
+    std::string text;
 };
 
 } // namespace
@@ -50,10 +58,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     sw::RandomGenerator random([] { return std::uint64_t{42}; });
     const std::u16string whole = sw::PrepareFieldText(field, random);
-    PieceSource source(field);
+    // An unpaired surrogate is one unit that no step acts on, as the "?" it becomes in UTF-8.
+    const std::string bytes = sw::ToUtf8(field);
+    PieceSource source(bytes, field.size() - static_cast<std::size_t>(std::count(field.begin(), field.end(), u' ')));
+    StringSink scratch;
     StringSink pieces;
-    sw::PrepareFieldTextStreamed(source, pieces, random);
-    if (pieces.text != whole) __builtin_trap();
+    sw::PrepareFieldTextStreamed(source, scratch, pieces, random);
+    if (pieces.text != sw::ToUtf8(whole)) __builtin_trap();
 
     const std::vector<std::uint32_t> origins = sw::PreparedOrigins(field);
     if (origins.size() != whole.size() || !std::is_sorted(origins.begin(), origins.end())) __builtin_trap();

@@ -5,6 +5,7 @@
 #include "cli/LineReader.h"
 #include "cli/LineText.h"
 #include "cli/UnitFile.h"
+#include "engine/Utf8.h"
 
 #include <QString>
 
@@ -90,11 +91,14 @@ TEST(LineText, KeepsOneUnitMoreThanItsLimit) {
     EXPECT_FALSE(text.Truncated());
 }
 
-// Units of the overflow file, read back in small pieces.
+// The text of the overflow file, read back in small pieces.
 std::u16string Contents(const sw::cli::UnitFile& file) {
+    std::string bytes;
+    char piece[7];
+    while (const std::size_t n = file.Read(bytes.size(), piece, std::size(piece))) bytes.append(piece, n);
     std::u16string out;
-    char16_t piece[7];
-    while (const std::size_t n = file.Read(out.size(), piece, std::size(piece))) out.append(piece, n);
+    sw::AppendFromUtf8(bytes, out);
+    EXPECT_EQ(out.size(), file.Units());
     return out;
 }
 

@@ -144,47 +144,55 @@ TEST(PrepareFieldText, GivesTheSameTextWithStorageKeptFromTextToText) {
     }
 }
 
-// A field text handed out in pieces of random small sizes, so that every step meets the
-// end of a piece somewhere.
+// A field text handed out as UTF-8 in pieces of random small sizes, so that every step
+// meets the end of a piece somewhere.
 class PieceSource final : public TextSource {
 public:
-    PieceSource(std::u16string_view text, std::uint32_t seed) : text_(text), seed_(seed) { Rewind(); }
-    void Rewind() override {
-        at_ = 0;
-        gen_.seed(seed_);
-    }
-    std::size_t Read(char16_t* to, std::size_t room) override {
-        const std::size_t n = std::min({room, text_.size() - at_, std::uniform_int_distribution<std::size_t>(1, 40)(gen_)});
-        std::copy_n(text_.data() + at_, n, to);
-        at_ += n;
+    PieceSource(std::u16string_view text, std::uint32_t seed)
+        : bytes_(sw::ToUtf8(text)), units_(text.size() - static_cast<std::size_t>(std::count(text.begin(), text.end(), u' '))),
+          gen_(seed) {}
+    std::size_t Length() const override { return units_; }
+    std::size_t Read(std::size_t from, char* to, std::size_t room) override {
+        if (from >= bytes_.size()) return 0;
+        const std::size_t n = std::min({room, bytes_.size() - from, std::uniform_int_distribution<std::size_t>(1, 40)(gen_)});
+        std::copy_n(bytes_.data() + from, n, to);
         return n;
     }
 
 private:
-    std::u16string_view text_;
-    std::uint32_t seed_;
+    std::string bytes_;
+    std::size_t units_;
     std::mt19937 gen_;
-    std::size_t at_ = 0;
 };
 
-class StringSink final : public TextSink {
+class StringSink final : public TextStore {
 public:
-    void Write(std::u16string_view piece) override { text += piece; }
-    std::u16string text;
+    void Write(std::string_view piece) override { text += piece; }
+    std::size_t Read(std::size_t from, char* to, std::size_t room) const override {
+        if (from >= text.size()) return 0;
+        const std::size_t n = std::min({room, text.size() - from, std::size_t{1} + from % 37});
+        std::copy_n(text.data() + from, n, to);
+        return n;
+    }
+    std::string text;
 };
 
-// The streamed rewriting of field, handed in as pieces of sizes drawn from seed.
-std::u16string Streamed(std::u16string_view field, std::uint32_t seed, RandomGenerator& random) {
+// The streamed rewriting of field, handed in as pieces of sizes drawn from seed, as UTF-8.
+std::string Streamed(std::u16string_view field, std::uint32_t seed, RandomGenerator& random) {
     PieceSource source(field, seed);
+    StringSink scratch;
     StringSink sink;
-    PrepareFieldTextStreamed(source, sink, random);
+    PrepareFieldTextStreamed(source, scratch, sink, random);
     return sink.text;
 }
 
 TEST(PrepareFieldTextStreamed, GivesThePreparedFieldTextForShortAndLongTexts) {
     // Long texts repeat a few pieces that grow by different amounts, around the length at
     // which each scan's reach starts to follow the text's own length, and far past it.
-    static const std::vector<std::u16string> growing = {u"pi+", u"|1|", u"a*x-", u"1e5+", u"[1]", u".5*", u"day*0+", u"weekday-", u"2"};
+    // Characters beyond ASCII are one unit or two (a surrogate pair) but two to four bytes.
+    static const std::vector<std::u16string> growing = {u"pi+",    u"|1|",      u"a*x-",       u"1e5+",           u"[1]",
+                                                        u".5*",    u"day*0+",   u"weekday-",   u"2",              u"\u00e9pi+",
+                                                        u"|\U0001F600|", u"\u20ac*a-", u"x+\U0001F600e+"};
     const std::size_t lengths[] = {32000, 32366, 32368, 32800, 40000, 70000};
     std::mt19937 gen(20261226);
     for (int round = 0; round < 400; ++round) {
@@ -197,8 +205,8 @@ TEST(PrepareFieldTextStreamed, GivesThePreparedFieldTextForShortAndLongTexts) {
         }
         RandomGenerator whole([] { return std::uint64_t{1}; });
         RandomGenerator streamed([] { return std::uint64_t{1}; });
-        const std::u16string streamedText = Streamed(field, static_cast<std::uint32_t>(round), streamed);
-        ASSERT_EQ(Utf8(streamedText), Utf8(PrepareFieldText(field, whole))) << "field text of " << field.size() << " units: "
+        const std::string streamedText = Streamed(field, static_cast<std::uint32_t>(round), streamed);
+        ASSERT_EQ(streamedText, Utf8(PrepareFieldText(field, whole))) << "field text of " << field.size() << " units: "
                                                                           << Utf8(field.substr(0, 40));
         EXPECT_EQ(streamed.Next(), whole.Next()); // reseeded alike
     }
@@ -222,9 +230,9 @@ TEST(PrepareFieldText, TextsOfNumbersAndOperatorsAreRewrittenAsByTheScans) {
         if (odd(gen) == 0) field.insert(field.size() / 2, acting[static_cast<std::size_t>(round) % acting.size()]);
         RandomGenerator whole([] { return std::uint64_t{1}; });
         RandomGenerator streamed([] { return std::uint64_t{1}; });
-        const std::u16string streamedText = Streamed(field, static_cast<std::uint32_t>(round), streamed);
+        const std::string streamedText = Streamed(field, static_cast<std::uint32_t>(round), streamed);
         const std::u16string prepared = PrepareFieldText(field, whole);
-        ASSERT_EQ(Utf8(prepared), Utf8(streamedText)) << "field text: '" << Utf8(field) << "'";
+        ASSERT_EQ(Utf8(prepared), streamedText) << "field text: '" << Utf8(field) << "'";
         ASSERT_EQ(Utf8(PrepareExpression(field, whole)), Utf8(test::LiteralPrepareExpression(field)))
             << "field text: '" << Utf8(field) << "'";
         ASSERT_EQ(streamed.Next(), whole.Next()); // reseeded alike
@@ -246,9 +254,9 @@ TEST(PrepareFieldTextStreamed, LooksBackOverAMantissaOfAnyLength) {
             field += u"e-5*3";
             RandomGenerator whole([] { return std::uint64_t{1}; });
             RandomGenerator streamed([] { return std::uint64_t{1}; });
-            const std::u16string streamedText = Streamed(field, static_cast<std::uint32_t>(digits), streamed);
+            const std::string streamedText = Streamed(field, static_cast<std::uint32_t>(digits), streamed);
             const std::u16string expected = PrepareFieldText(field, whole);
-            ASSERT_EQ(Utf8(streamedText), Utf8(expected)) << digits << " digits, " << Utf8(shape);
+            ASSERT_EQ(streamedText, Utf8(expected)) << digits << " digits, " << Utf8(shape);
             ASSERT_NE(expected.find(u"(", 2), std::u16string::npos); // rewritten indeed
         }
     }
