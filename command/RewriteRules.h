@@ -164,13 +164,18 @@ public:
         for (char16_t c : std::u16string_view(u"[]).|")) acts_[c] = true;
         for (const FunctionRow& row : FunctionRows()) {
             if (row.bare.argument.empty()) continue;
-            byLetter_[static_cast<std::size_t>(MainName(row).front() - u'A')].push_back(&row);
+            byLetter_[static_cast<std::size_t>(MainName(row).front() - u'A')].push_back({MainName(row), &row.bare});
             acts_[MainName(row).front()] = true;
             ahead_ = std::max(ahead_, MainName(row).size() + 1);
             behind_ = std::max(behind_, row.bare.notAfter.size());
         }
     }
-    std::span<const FunctionRow* const> StartingWith(char16_t c) const {
+    // A bare name: the row's main name, found once, and its tests.
+    struct Name {
+        std::u16string_view name;
+        const BareName* bare;
+    };
+    std::span<const Name> StartingWith(char16_t c) const {
         if (!IsAsciiUpper(c)) return {};
         return byLetter_[static_cast<std::size_t>(c - u'A')];
     }
@@ -183,7 +188,7 @@ public:
     std::size_t Behind() const { return behind_; }
 
 private:
-    std::array<std::vector<const FunctionRow*>, 26> byLetter_;
+    std::array<std::vector<Name>, 26> byLetter_;
     std::array<bool, 128> acts_{};
     std::size_t ahead_ = 0;
     std::size_t behind_ = 1;
@@ -209,10 +214,10 @@ template <typename Text> bool Precedes(const Text& t, std::u16string_view text) 
     return true;
 }
 
-// Appends the row's bare argument when its name stands at p and the row's tests allow it.
-template <typename Text> void CompleteBareName(Text& t, const FunctionRow& row) {
-    const std::u16string_view name = MainName(row);
-    const BareName& bare = row.bare;
+// Appends the bare argument when the name stands at p and its tests allow it.
+template <typename Text> void CompleteBareName(Text& t, const BareNames::Name& bareName) {
+    const std::u16string_view name = bareName.name;
+    const BareName& bare = *bareName.bare;
     if (!RunIs(t, name)) return;
     if (bare.notBefore != 0 && t.At(name.size()) == bare.notBefore) return;
     if (bare.delimited && !t.AtFirst() && !IsDelimiter(t.Before(1))) return;
@@ -239,7 +244,7 @@ template <typename Text> std::size_t MainScanStep(Text& t, long& bars, const Bar
             if (MatchesPattern(t, p.pattern)) return RewriteExponent(t, p);
         }
     }
-    for (const FunctionRow* row : bareNames.StartingWith(c)) CompleteBareName(t, *row);
+    for (const BareNames::Name& name : bareNames.StartingWith(c)) CompleteBareName(t, name);
     return 0;
 }
 
