@@ -75,6 +75,8 @@ void LineText::Decode(std::string_view bytes) {
     // A byte-order mark is dropped where the line starts; anywhere else it is a character.
     if (first_ && bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
     first_ = false;
+    // Once a line is in its overflow file, ASCII goes there as it is, without its blanks.
+    if (overflowed_ && text_.empty() && overflow_->AppendAscii(bytes)) return;
     // The ASCII bytes at the front, most often all of them, are widened as the blanks go;
     // the rest decodes on its own as it would with them. No byte gives more than one unit.
     std::size_t start = text_.size();

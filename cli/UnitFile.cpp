@@ -71,10 +71,26 @@ bool UnitFile::Open() {
 
 void UnitFile::Append(std::u16string_view units) {
     units_ += units.size();
-    semicolon_ = semicolon_ || units.find(u';') != std::u16string_view::npos;
     bytes_.clear();
     sw::AppendUtf8(units, bytes_);
+    semicolon_ = semicolon_ || bytes_.find(';') != std::string::npos;
     Write(bytes_);
+}
+
+bool UnitFile::AppendAscii(std::string_view bytes) {
+    unsigned char any = 0;
+    for (const char c : bytes) any |= static_cast<unsigned char>(c);
+    if (any >= 0x80) return false;
+    std::string_view kept = bytes;
+    if (kept.find(' ') != std::string_view::npos || kept.find('\t') != std::string_view::npos) {
+        bytes_.assign(bytes);
+        std::erase_if(bytes_, [](char c) { return c == ' ' || c == '\t'; });
+        kept = bytes_;
+    }
+    units_ += kept.size();
+    semicolon_ = semicolon_ || kept.find(';') != std::string_view::npos;
+    Write(kept);
+    return true;
 }
 
 void UnitFile::Write(std::string_view bytes) {

@@ -24,6 +24,9 @@ public:
 
     // Appends UTF-16 units (without unpaired surrogates).
     void Append(std::u16string_view units);
+    // Appends ASCII text without its blanks (spaces and tabs), as Append would append it
+    // decoded; false, appending nothing, when a byte is beyond ASCII.
+    bool AppendAscii(std::string_view bytes);
     // Appends UTF-8 bytes as they are.
     void Write(std::string_view bytes) override;
     // Empties the run; the file's space is given back.

@@ -22,7 +22,7 @@
 namespace sw {
 namespace {
 
-constexpr std::size_t kPiece = std::size_t{1} << 16;
+constexpr std::size_t kPiece = std::size_t{1} << 17;
 
 std::size_t UnitsOf(std::string_view bytes) {
     std::size_t units = 0;
@@ -30,7 +30,12 @@ std::size_t UnitsOf(std::string_view bytes) {
     return units;
 }
 
-char Narrow(char16_t c) { return static_cast<char>(c); }
+// The buffers hold char8_t, which the compiler knows to alias nothing else: a char store
+// would make it read every member again.
+char8_t Narrow(char16_t c) { return static_cast<char8_t>(c); }
+
+const char* Chars(const char8_t* bytes) { return reinterpret_cast<const char*>(bytes); }
+char* Chars(char8_t* bytes) { return reinterpret_cast<char*>(bytes); }
 
 // The source's bytes as the main scan starts from them, as BasicScanText (PrepareExpression.cpp)
 // sets up its text: blanks dropped, a to z upper-cased, "0" put before a leading point.
@@ -41,29 +46,9 @@ public:
     // Reads the next bytes into `to` (room >= 2): how many, 0 only at the end.
     std::size_t Read(char* to, std::size_t room) {
         for (;;) {
-            // Read one place on, so that a "0" put before the point still fits.
-            const std::size_t n = source_->Read(at_, to + 1, room - 1);
-            if (n == 0) return 0;
-            at_ += n;
-            std::size_t kept = 0;
-            std::size_t i = 1;
-            for (; i <= n && !started_; ++i) {
-                const char c = to[i];
-                if (c == ' ') continue;
-                if (c == '.') {
-                    to[kept++] = '0';
-                    addedZero_ = true;
-                }
-                started_ = true;
-                to[kept++] = AsciiUpper(c);
-            }
-            for (; i <= n; ++i) {
-                const char c = to[i];
-                to[kept] = AsciiUpper(c);
-                kept += c != ' ' ? 1 : 0;
-            }
-            units_ += UnitsOf({to, kept});
-            if (kept > 0) return kept;
+            const std::size_t kept = started_ ? ReadOn(to, room) : ReadFirst(to, room);
+            if (kept == 0 && !ended_) continue;
+            return kept;
         }
     }
     // The length of the scan's text, in units.
@@ -71,8 +56,48 @@ public:
     std::size_t UnitsRead() const { return units_; }
 
 private:
+    // Before the first byte other than a blank: "0" may go before it, so the bytes are read
+    // one place on.
+    std::size_t ReadFirst(char* to, std::size_t room) {
+        const std::size_t n = source_->Read(at_, to + 1, room - 1);
+        if (n == 0) return End();
+        at_ += n;
+        std::size_t kept = 0;
+        for (std::size_t i = 1; i <= n; ++i) {
+            const char c = to[i];
+            if (c == ' ') continue;
+            if (!started_ && c == '.') {
+                to[kept++] = '0';
+                addedZero_ = true;
+            }
+            started_ = true;
+            to[kept++] = AsciiUpper(c);
+        }
+        units_ += UnitsOf({to, kept});
+        return kept;
+    }
+    std::size_t ReadOn(char* to, std::size_t room) {
+        const std::size_t n = source_->Read(at_, to, room);
+        if (n == 0) return End();
+        at_ += n;
+        unsigned char beyondAscii = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            beyondAscii |= static_cast<unsigned char>(to[i]);
+            to[i] = AsciiUpper(to[i]);
+        }
+        std::size_t kept = n;
+        if (std::memchr(to, ' ', n) != nullptr) kept = static_cast<std::size_t>(std::remove(to, to + n, ' ') - to);
+        units_ += beyondAscii < 0x80 ? kept : UnitsOf({to, kept});
+        return kept;
+    }
+    std::size_t End() {
+        ended_ = true;
+        return 0;
+    }
+
     TextSource* source_;
     std::size_t at_ = 0;
+    bool ended_ = false;
     std::size_t units_ = 0;
     bool started_ = false; // a byte other than a blank was read
     bool addedZero_ = false;
@@ -90,12 +115,8 @@ public:
         buffer_.resize(kHead + kPiece + look_);
         after_ = end_ = kHead;
         before_.resize(kPiece + 1);
-        for (int c = 0; c < 128; ++c) {
-            const auto u = static_cast<char16_t>(c);
-            // A digit acts only before "E", and is stepped on when the E is reached.
-            plain_[static_cast<std::size_t>(c)] = names_.StartingWith(u).empty() && u != u'[' && u != u']' &&
-                                                  u != u')' && u != u'|' && u != u'.' && u != u'E';
-        }
+        // A digit acts only before an "E", and is stepped on when the E is reached.
+        for (int c = 0; c < 128; ++c) plain_[static_cast<std::size_t>(c)] = !names_.MayActAt(static_cast<char16_t>(c));
     }
 
     // The steps' view of the text.
@@ -105,9 +126,11 @@ public:
     void Set(char16_t c) { buffer_[after_] = Narrow(c); }
     void Insert(std::size_t k, std::u16string_view s) {
         Room(s.size());
-        char* const p = buffer_.data() + after_;
-        std::memmove(p - s.size(), p, k);
-        std::transform(s.begin(), s.end(), p - s.size() + k, Narrow);
+        // A few characters: a call of memmove would cost more.
+        char8_t* const p = buffer_.data() + after_;
+        char8_t* const to = p - s.size();
+        for (std::size_t i = 0; i < k; ++i) to[i] = p[i];
+        for (std::size_t i = 0; i < s.size(); ++i) to[k + i] = Narrow(s[i]);
         after_ -= s.size();
     }
     void Replace(std::size_t before, std::size_t count, std::u16string_view s) {
@@ -125,27 +148,40 @@ public:
     void Run(long& bars) {
         Fill();
         const std::size_t last = ScanEnd(in_.Length());
-        bool digitStepped = false; // the digit before the E at p has had its step
+        bool digitStepped = false; // the last step was at the digit before the E at p
         for (;;) {
             if (end_ - after_ < look_) Fill();
             if (after_ == end_) break;
             Reserve(end_ - after_);
-            const char* from = buffer_.data() + after_;
-            char* to = before_.data() + done_;
+            const char8_t* from = buffer_.data() + after_;
+            char8_t* to = before_.data() + done_;
             const std::size_t held = end_ - after_;
             std::size_t n = 0;
-            while (n < held && plain_[static_cast<unsigned char>(from[n])]) {
+            std::size_t units = units_; // before from[n]
+            for (; n < held; ++n) {
+                const auto b = static_cast<unsigned char>(from[n]);
+                if (!plain_[b]) {
+                    // Where the step has nothing to do: past ASCII, at ")" before anything
+                    // but "(", at a bar (counted while the scan reaches it), at a point
+                    // after a digit.
+                    if (b >= 0x80) {
+                        units += Utf8UnitsBegun(b) - 1;
+                    } else if (b == ')') {
+                        if (n + 1 == held || from[n + 1] == '(') break;
+                    } else if (b == '|') {
+                        if (units >= last) break;
+                        ++bars;
+                    } else if (b != '.' || done_ + n == 0 || !IsDigit(before_[done_ + n - 1])) {
+                        break;
+                    }
+                }
                 to[n] = from[n];
-                ++n;
+                ++units;
             }
-            Passed(n, n);
+            Passed(n, units - units_);
+            if (n > 0) digitStepped = false;
             if (n == held) continue;
             const auto c = static_cast<unsigned char>(from[n]);
-            if (c >= 0x80) {
-                before_[done_] = from[n];
-                Passed(1, Utf8UnitsBegun(c));
-                continue;
-            }
             if (end_ - after_ < look_) Fill();
             // A number in exponential notation is rewritten from the step at its last digit,
             // which the run has passed: that step runs now, before the one at the E.
@@ -161,7 +197,7 @@ public:
             before_[done_] = buffer_[after_];
             Passed(1, 1);
         }
-        out_.Write({before_.data(), done_});
+        out_.Write({Chars(before_.data()), done_});
         done_ = 0;
     }
 
@@ -169,7 +205,7 @@ public:
     // in its window, and the source's bytes not yet read.
     std::size_t Length() const { return units_ + UnitsOf(Unexamined()) + (in_.Length() - in_.UnitsRead()); }
     // What the scan left in its window, as it stands.
-    std::string_view Unexamined() const { return {buffer_.data() + after_, end_ - after_}; }
+    std::string_view Unexamined() const { return {Chars(buffer_.data()) + after_, end_ - after_}; }
 
 private:
     static constexpr std::size_t kHead = 64; // room before p for insertions
@@ -192,7 +228,7 @@ private:
         end_ = kHead + held;
         if (buffer_.size() < end_ + kPiece) buffer_.resize(end_ + kPiece);
         while (end_ - after_ < look_ && !ended_) {
-            const std::size_t n = in_.Read(buffer_.data() + end_, buffer_.size() - end_);
+            const std::size_t n = in_.Read(Chars(buffer_.data()) + end_, buffer_.size() - end_);
             ended_ = n == 0;
             end_ += n;
         }
@@ -216,7 +252,7 @@ private:
             // before it shows where it begins.
             const std::size_t keep = std::max(names_.Behind(), MantissaBefore(*this)) + 1;
             if (keep < done_) {
-                out_.Write({before_.data(), done_ - keep});
+                out_.Write({Chars(before_.data()), done_ - keep});
                 std::memmove(before_.data(), before_.data() + done_ - keep, keep);
                 done_ = keep;
                 flushAt_ = kPiece;
@@ -232,11 +268,11 @@ private:
     const BareNames& names_;
     std::array<bool, 256> plain_{}; // no step acts at such a character
     std::size_t look_ = 0;          // how far the steps look past p
-    std::string buffer_;            // p and after: [after_, end_)
+    std::u8string buffer_;          // p and after: [after_, end_)
     std::size_t after_ = 0;
     std::size_t end_ = 0;
     bool ended_ = false;            // the source is read to its end
-    std::string before_;            // before p: [0, done_)
+    std::u8string before_;          // before p: [0, done_)
     std::size_t done_ = 0;
     std::size_t flushAt_ = kPiece;
     std::size_t written_ = 0; // bytes before p, those in the store included
@@ -259,81 +295,179 @@ template <typename Take> void ForEachPiece(TextStore& scratch, std::string_view 
     }
 }
 
-// Output of the bar and variable scans: a piece of a few thousand bytes, handed on when
-// full, with what PairBar and MarkVariable ask of the text written so far (in units).
+// Output of the bar and variable scans, with what PairBar and MarkVariable ask of the text
+// written so far (in units): a piece of some ten thousand bytes, handed on when full. The
+// scans' loops write the bytes no step changes through a cursor of their own (Run) and hand
+// it back (Ran) before a step writes.
 class PieceOutput {
 public:
-    // Kept, the pieces are made (and handed to out, when there is one); else only counted.
-    PieceOutput(TextSink* out, bool kept) : out_(out), kept_(kept) { piece_.reserve(kPiece + 8); }
+    // Without `out` the pieces are only counted.
+    explicit PieceOutput(TextSink* out) : out_(out), piece_(kPiece, u8'\0'), at_(piece_.data()) {}
     std::size_t Size() const { return units_; }
-    char16_t Last() const { return last_; }
+    char16_t Last() const { return at_ != piece_.data() ? at_[-1] : last_; }
     void Append(char16_t c) {
-        if (kept_) piece_ += Narrow(c);
-        last_ = c;
+        *at_++ = Narrow(c);
         ++units_;
     }
     void Append(std::u16string_view s) {
-        if (kept_) std::transform(s.begin(), s.end(), std::back_inserter(piece_), Narrow);
-        last_ = s.back();
+        for (const char16_t c : s) *at_++ = Narrow(c);
         units_ += s.size();
     }
-    // Appends bytes that no step acts on.
-    void AppendPlain(std::string_view bytes) {
-        if (bytes.empty()) return;
-        if (kept_) piece_ += bytes;
-        last_ = static_cast<unsigned char>(bytes.back());
-        units_ += UnitsOf(bytes);
+
+    // A loop's cursor: `at` the next byte, the units before it `Size() + (at - Run()) + extra`,
+    // where extra counts what the bytes beyond ASCII begin more or less than one unit each.
+    char8_t* Run() const { return at_; }
+    void Ran(char8_t* at, std::size_t extra) {
+        units_ += static_cast<std::size_t>(at - at_) + extra;
+        at_ = at;
     }
-    void AppendByte(char byte) {
-        if (kept_) piece_ += byte;
-        last_ = static_cast<unsigned char>(byte);
-        units_ += Utf8UnitsBegun(static_cast<unsigned char>(byte));
+
+    // Appends bytes that no step changes, ASCII unless beyondAscii.
+    void PassRun(std::string_view bytes, bool beyondAscii) {
+        std::memcpy(at_, bytes.data(), bytes.size());
+        at_ += bytes.size();
+        units_ += beyondAscii ? UnitsOf(bytes) : bytes.size();
     }
-    // Hands on the piece when it is full, or at the end.
-    void Flush(bool full = false) {
-        if (full && piece_.size() < kPiece) return;
-        if (out_ != nullptr && !piece_.empty()) out_->Write(piece_);
-        piece_.clear();
+
+    // Makes room for `size` more bytes, handing on the piece when it is full.
+    void Reserve(std::size_t size) {
+        std::size_t used = static_cast<std::size_t>(at_ - piece_.data());
+        if (used >= kPiece / 2) {
+            Flush();
+            used = 0;
+        }
+        if (piece_.size() < used + size) {
+            piece_.resize(used + size);
+            at_ = piece_.data() + used;
+        }
     }
-    std::string_view Piece() const { return piece_; }
+    void Flush() {
+        if (at_ == piece_.data()) return;
+        last_ = at_[-1];
+        if (out_ != nullptr) out_->Write({Chars(piece_.data()), static_cast<std::size_t>(at_ - piece_.data())});
+        at_ = piece_.data();
+    }
 
 private:
     TextSink* out_;
-    bool kept_;
-    std::string piece_;
+    std::u8string piece_;
+    char8_t* at_;
     std::size_t units_ = 0;
-    char16_t last_ = u'\0';
+    char16_t last_ = u'\0'; // the last byte of the pieces handed on
 };
 
-// The bar scan, as RewriteBars over a text of `length` units: pairs bars up to its reach.
-class BarScan {
+// The characters the bar and variable scans take at a time, so that what they make of them
+// (at most four bytes of each) fits in a piece.
+constexpr std::size_t kChunk = kPiece / 8;
+
+// What begins one unit less (a continuation byte) or more (a surrogate pair's first byte).
+constexpr std::size_t ExtraUnits(unsigned char byte) { return Utf8UnitsBegun(byte) - 1; }
+
+// The variable scan, as MarkVariables over a text of `length` units: each byte is marked
+// when the next one has come, or the end.
+class VariableScan final : public TextSink {
 public:
-    // Counting, it only finds what it adds.
-    BarScan(std::size_t length, long bars, bool counting) : out_(nullptr, !counting), last_(ScanEnd(length)), bars_(bars) {}
-    // Answers false once the scan has stopped (the rest is handed on as it is).
-    bool Take(std::string_view piece) {
-        while (!piece.empty()) {
-            if (stopped_) {
-                out_.AppendPlain(piece);
-                break;
-            }
-            const std::size_t bar = std::min(piece.find('|'), piece.size());
-            out_.AppendPlain(piece.substr(0, bar));
-            if (bar == piece.size()) break;
-            piece.remove_prefix(bar);
-            if (out_.Size() + 1 > last_) {
-                stopped_ = true;
-                continue;
-            }
-            if (bars_ % 2 == 0) ++opened_;
-            PairBar(out_, u'|', bars_);
-            piece.remove_prefix(1);
-        }
-        return !stopped_;
+    VariableScan(std::size_t length, TextSink& out) : out_(&out), last_(ScanEnd(length)) {
+        for (int c = 0; c < 128; ++c) delimiter_[static_cast<std::size_t>(c)] = IsDelimiter(static_cast<char16_t>(c));
     }
-    // What Take made of the pieces since the last Clear.
-    std::string_view Made() const { return out_.Piece(); }
-    void Clear() { out_.Flush(); }
+    void Write(std::string_view piece) override {
+        if (piece.empty()) return;
+        out_.Reserve(4);
+        if (held_) Mark(unit_, piece[0], false);
+        const std::size_t n = piece.size() - 1;
+        for (std::size_t at = 0; at < n; at += kChunk) {
+            const std::size_t end = std::min(n, at + kChunk);
+            out_.Reserve(4 * (end - at));
+            // Runs of bytes that stay as they are go across at once: only a letter between
+            // delimiters (or first) can stand alone. Before a letter, the text the scan has
+            // changed ends as the piece does, since a marked letter is followed by a
+            // delimiter.
+            std::size_t run = at;
+            unsigned char beyondAscii = 0;
+            for (std::size_t i = at; i < end; ++i) {
+                const auto c = static_cast<unsigned char>(piece[i]);
+                beyondAscii |= c;
+                if (!IsAsciiUpper(c) || !delimiter_[static_cast<unsigned char>(piece[i + 1])]) continue;
+                const auto previous = i > 0 ? static_cast<unsigned char>(piece[i - 1]) : out_.Last();
+                if (previous != 0 && !delimiter_[previous]) continue;
+                out_.PassRun(piece.substr(run, i - run), beyondAscii >= 0x80);
+                Mark(static_cast<char>(c), piece[i + 1], false);
+                run = i + 1;
+                beyondAscii = 0;
+            }
+            out_.PassRun(piece.substr(run, end - run), beyondAscii >= 0x80);
+        }
+        unit_ = piece[n];
+        held_ = true;
+    }
+    void Finish() {
+        out_.Reserve(4);
+        if (held_) Mark(unit_, '\0', true);
+        held_ = false;
+        out_.Flush();
+    }
+
+private:
+    void Mark(char c, char next, bool isLast) {
+        const auto u = static_cast<unsigned char>(c);
+        const std::size_t units = out_.Size();
+        const char16_t previous = out_.Last();
+        char8_t* to = out_.Run();
+        *to++ = static_cast<char8_t>(c);
+        out_.Ran(to, u >= 0x80 ? ExtraUnits(u) : 0);
+        // Only a letter can be marked, only while the scan reaches it, and only first or
+        // after a delimiter (StandsAlone is asked only then).
+        if (u >= 0x80 || !IsAsciiUpper(u) || units + 1 > last_ || (units != 0 && !IsDelimiter(previous))) return;
+        if (StandsAlone(previous, u, static_cast<unsigned char>(next), units == 0, isLast)) out_.Append(u"(0)");
+    }
+
+    PieceOutput out_;
+    std::size_t last_;
+    std::array<bool, 256> delimiter_{};
+    bool held_ = false;
+    char unit_ = 0;
+};
+
+// What PairBar writes through in the bar scan's loop.
+struct Cursor {
+    char8_t*& at;
+    void Append(char16_t c) { *at++ = Narrow(c); }
+    void Append(std::u16string_view s) {
+        for (const char16_t c : s) *at++ = Narrow(c);
+    }
+};
+
+// The bar scan, as RewriteBars over a text of `length` units: pairs bars up to its reach,
+// handing what it makes to `out`, or, without one, only finding how much it adds.
+class BarScan final : public TextSink {
+public:
+    BarScan(std::size_t length, long bars, TextSink* out) : out_(out), last_(ScanEnd(length)), bars_(bars) {}
+    void Write(std::string_view piece) override {
+        for (std::size_t at = 0; at < piece.size(); at += kChunk) {
+            const std::size_t end = std::min(piece.size(), at + kChunk);
+            out_.Reserve(4 * (end - at));
+            char8_t* to = out_.Run();
+            std::size_t extra = 0;
+            for (std::size_t i = at; i < end; ++i) {
+                const auto c = static_cast<unsigned char>(piece[i]);
+                *to++ = static_cast<char8_t>(c);
+                if (c >= 0x80) {
+                    extra += ExtraUnits(c);
+                } else if (c == '|' && !stopped_) {
+                    if (out_.Size() + static_cast<std::size_t>(to - 1 - out_.Run()) + extra + 1 > last_) {
+                        stopped_ = true;
+                        continue;
+                    }
+                    if (bars_ % 2 == 0) ++opened_;
+                    Cursor cursor{--to};
+                    PairBar(cursor, u'|', bars_);
+                }
+            }
+            out_.Ran(to, extra);
+        }
+    }
+    void Finish() { out_.Flush(); }
+    bool Stopped() const { return stopped_; }
     // How many units the scan adds: three for each "ABS(".
     std::size_t Added() const { return 3 * opened_; }
 
@@ -343,42 +477,6 @@ private:
     long bars_;
     std::size_t opened_ = 0;
     bool stopped_ = false;
-};
-
-// The variable scan, as MarkVariables over a text of `length` units: each byte is marked
-// when the next one has come, or the end.
-class VariableScan {
-public:
-    VariableScan(std::size_t length, TextSink& out) : out_(&out, true), last_(ScanEnd(length)) {}
-    void Take(std::string_view piece) {
-        if (piece.empty()) return;
-        if (held_) Mark(unit_, piece[0], false);
-        const std::size_t n = piece.size() - 1;
-        for (std::size_t i = 0; i < n; ++i) Mark(piece[i], piece[i + 1], false);
-        unit_ = piece[n];
-        held_ = true;
-        out_.Flush(true);
-    }
-    void Finish() {
-        if (held_) Mark(unit_, '\0', true);
-        held_ = false;
-        out_.Flush();
-    }
-
-private:
-    void Mark(char c, char next, bool isLast) {
-        const auto u = static_cast<unsigned char>(c);
-        if (u >= 0x80 || !IsAsciiUpper(u) || out_.Size() + 1 > last_) {
-            out_.AppendByte(c);
-            return;
-        }
-        MarkVariable(out_, u, static_cast<unsigned char>(next), isLast);
-    }
-
-    PieceOutput out_;
-    std::size_t last_;
-    bool held_ = false;
-    char unit_ = 0;
 };
 
 } // namespace
@@ -397,24 +495,24 @@ void PrepareFieldTextStreamed(TextSource& fieldText, TextStore& scratch, TextSin
     if (bars == 0 || bars % 2 != 0) {
         VariableScan marked(scanned, out);
         ForEachPiece(scratch, main.Unexamined(), reader, [&](std::string_view piece) {
-            marked.Take(piece);
+            marked.Write(piece);
             return true;
         });
         marked.Finish();
         return;
     }
-    BarScan counted(scanned, bars, true);
+    BarScan counted(scanned, bars, nullptr);
     ForEachPiece(scratch, main.Unexamined(), reader, [&](std::string_view piece) {
-        return counted.Take(piece);
+        counted.Write(piece);
+        return !counted.Stopped();
     });
     VariableScan marked(scanned + counted.Added(), out);
-    BarScan paired(scanned, bars, false);
+    BarScan paired(scanned, bars, &marked);
     ForEachPiece(scratch, main.Unexamined(), reader, [&](std::string_view piece) {
-        paired.Take(piece);
-        marked.Take(paired.Made());
-        paired.Clear();
+        paired.Write(piece);
         return true;
     });
+    paired.Finish();
     marked.Finish();
 }
 
