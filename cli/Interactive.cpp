@@ -130,9 +130,10 @@ std::vector<std::string> Completions(std::string_view word) {
     }
     const bool lower = word.empty() || IsAsciiLower(word[0]);
     for (const FunctionName& f : FunctionNames()) {
-        if (f.name.size() < 2 || f.name.size() < word.size()) continue;
+        const std::u16string_view fname = f.Name();
+        if (fname.size() < 2 || fname.size() < word.size()) continue;
         std::string name;
-        for (char16_t c : f.name) name += static_cast<char>(lower ? AsciiLower(c) : c);
+        for (char16_t c : fname) name += static_cast<char>(lower ? AsciiLower(c) : c);
         if (StartsIgnoringAsciiCase(name, word)) found.push_back(std::move(name));
     }
     return found;

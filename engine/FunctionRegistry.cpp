@@ -280,18 +280,28 @@ constexpr std::size_t NameCount() {
 }
 
 constexpr std::array<FunctionName, NameCount()> kNames = [] {
+    static_assert(std::size(kRows) <= 0xFFFF);
     std::array<FunctionName, NameCount()> names{};
     std::size_t i = 0;
-    for (const FunctionRow& row : kRows) {
-        for (std::u16string_view rest = row.names;;) {
-            const std::size_t blank = rest.find(u' ');
-            names[i++] = {rest.substr(0, blank), &row};
+    for (std::size_t r = 0; r < std::size(kRows); ++r) {
+        const std::u16string_view all = kRows[r].names;
+        for (std::size_t start = 0;;) {
+            const std::size_t blank = all.find(u' ', start);
+            const std::size_t end = blank == std::u16string_view::npos ? all.size() : blank;
+            // Every place and length fits the fields (a row's names are short).
+            if (start > 0xFF || end - start > 0xFF) throw "a row's names are too long for FunctionName";
+            names[i++] = {static_cast<std::uint16_t>(r), static_cast<std::uint8_t>(start),
+                          static_cast<std::uint8_t>(end - start)};
             if (blank == std::u16string_view::npos) break;
-            rest.remove_prefix(blank + 1);
+            start = blank + 1;
         }
     }
     return names;
 }();
+
+constexpr std::u16string_view NameOf(const FunctionName& fn) {
+    return kRows[fn.rowIndex].names.substr(fn.start, fn.length);
+}
 
 // An open-addressing hash of the names, built with the program: the lookup runs at every
 // function application.
@@ -299,7 +309,7 @@ class NameIndex {
 public:
     constexpr NameIndex() {
         for (std::size_t n = 0; n < kNames.size(); ++n) {
-            std::size_t i = Hash(kNames[n].name) & kMask;
+            std::size_t i = Hash(NameOf(kNames[n])) & kMask;
             while (slots_[i]) i = (i + 1) & kMask;
             slots_[i] = static_cast<std::uint16_t>(n + 1);
         }
@@ -307,7 +317,7 @@ public:
     constexpr const FunctionName* Find(std::u16string_view name) const {
         for (std::size_t i = Hash(name) & kMask; slots_[i]; i = (i + 1) & kMask) {
             const FunctionName& fn = kNames[slots_[i] - 1u];
-            if (fn.name == name) return &fn;
+            if (NameOf(fn) == name) return &fn;
         }
         return nullptr;
     }
@@ -334,15 +344,19 @@ std::span<const FunctionRow> FunctionRows() { return kRows; }
 
 std::span<const FunctionName> FunctionNames() { return kNames; }
 
+std::u16string_view FunctionName::Name() const { return NameOf(*this); }
+
+const FunctionRow& FunctionName::Row() const { return kRows[rowIndex]; }
+
 const FunctionName* FindFunction(std::u16string_view name) { return kIndex.Find(name); }
 
 std::optional<double> ApplyFunction(const FunctionName& fn, double x, const FunctionInputs& in) {
-    const FunctionRow& row = *fn.row;
+    const FunctionRow& row = kRows[fn.rowIndex];
     const bool degrees = in.angleUnit == AngleUnit::Degrees;
     // Only the functions of an angle convert their argument, so that ABS or INT of a huge
     // value in degrees cannot overflow in a conversion they never use.
     if (row.angle == AngleUse::Argument && degrees) x = Div(Mul(x, kPi), kHalfTurnDegrees);
-    FunctionCall call{x, degrees && row.angle == AngleUse::Result, fn.name, in};
+    FunctionCall call{x, degrees && row.angle == AngleUse::Result, NameOf(fn), in};
     const double value = row.compute(call);
     if (call.noValue) return std::nullopt;
     return value;

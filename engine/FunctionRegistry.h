@@ -88,9 +88,15 @@ std::span<const FunctionRow> FunctionRows();
 // The name a row's bare form and the catalogue go by: the first of its names.
 constexpr std::u16string_view MainName(const FunctionRow& row) { return row.names.substr(0, row.names.find(u' ')); }
 
+// One name of a row, held as its row's number and its place in the row's names rather than
+// as addresses, so that the table of them needs no relocation at each start.
 struct FunctionName {
-    std::u16string_view name;
-    const FunctionRow* row;
+    std::uint16_t rowIndex; // in FunctionRows()
+    std::uint8_t start;     // in the row's names
+    std::uint8_t length;
+
+    std::u16string_view Name() const;
+    const FunctionRow& Row() const;
 };
 // Every name of every row, in row order and, within a row, in the order written.
 std::span<const FunctionName> FunctionNames();

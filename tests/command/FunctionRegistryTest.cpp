@@ -53,7 +53,7 @@ TEST(FunctionRegistry, EveryCatalogueEntryReachesItsRowAndGivesAValue) {
             const std::string entry = text;
             const FunctionName* called = FindFunction(CalledName(entry));
             ASSERT_NE(called, nullptr) << entry;
-            EXPECT_EQ(called->row, &row) << entry;
+            EXPECT_EQ(&called->Row(), &row) << entry;
             if (!entry.ends_with("()")) {
                 // Inserted bare, so the rewriting must complete it.
                 EXPECT_EQ(Utf8(calculator.Rewrite(Ascii(entry))), Utf8(CalledName(entry) + std::u16string(row.bare.argument)));
@@ -78,8 +78,8 @@ TEST(FunctionRegistry, EveryFunctionIsCataloguedOrLeftOutOnPurpose) {
         const std::string inserted = Inserted(constant);
         const FunctionName* called = FindFunction(CalledName(inserted));
         ASSERT_NE(called, nullptr) << inserted;
-        EXPECT_EQ(called->row->listed, Listed::Constants) << inserted;
-        reachedByConstants.insert(called->row);
+        EXPECT_EQ(called->Row().listed, Listed::Constants) << inserted;
+        reachedByConstants.insert(&called->Row());
     }
     for (const FunctionRow& row : FunctionRows()) {
         const std::string name = Utf8(MainName(row));
@@ -124,9 +124,9 @@ TEST(FunctionRegistry, TheRewritingCompletesExactlyTheBareNames) {
     Calculator calculator = FixedCalculator();
     for (const FunctionName& fn : FunctionNames()) {
         // Single letters are the variables and E, which their own tests cover.
-        if (fn.name.size() < 2) continue;
-        const std::u16string_view argument = fn.name == MainName(*fn.row) ? fn.row->bare.argument : u"";
-        EXPECT_EQ(Utf8(calculator.Rewrite(fn.name)), Utf8(std::u16string(fn.name) + std::u16string(argument)));
+        if (fn.Name().size() < 2) continue;
+        const std::u16string_view argument = fn.Name() == MainName(fn.Row()) ? fn.Row().bare.argument : u"";
+        EXPECT_EQ(Utf8(calculator.Rewrite(fn.Name())), Utf8(std::u16string(fn.Name()) + std::u16string(argument)));
     }
 }
 

@@ -194,7 +194,7 @@ TEST(EvalFunction, NameTableHoldsEachNameOnce) {
     const auto names = sw::FunctionNames();
     EXPECT_EQ(names.size(), 136u + 25u);
     EXPECT_EQ(sw::FunctionRows().size(), 56u + 1u); // the operations, and the variable letters
-    for (const sw::FunctionName& fn : names) EXPECT_EQ(sw::FindFunction(fn.name), &fn) << swtest::Utf8(fn.name);
+    for (const sw::FunctionName& fn : names) EXPECT_EQ(sw::FindFunction(fn.Name()), &fn) << swtest::Utf8(fn.Name());
     EXPECT_EQ(sw::FindFunction(u"BASE10"), nullptr);
     EXPECT_EQ(sw::FindFunction(u"sin"), nullptr);
 }
