@@ -179,8 +179,9 @@ bool NextRawLine(std::string_view data, std::size_t& pos, RawLine& line) {
 }
 
 // The line NextRawLine finds from pos on when it is the most common kind, a letter "a" to
-// "z", "=" and a value of bytes that need no decoding up to the line's end, found at once:
-// letter (0 for "a") and the value as it stands. False for any other line (pos unchanged).
+// "z", "=" and a value that reads as its bytes stand (nothing to decode, no blank at either
+// end) up to the line's end, found at once: letter (0 for "a") and the value. False for any
+// other line (pos unchanged).
 bool NextPlainLetterLine(std::string_view data, std::size_t& pos, int& letter, std::string_view& value) {
     static constexpr ByteSet kStops = Bytes("\\\";,\n\r", true);
     std::size_t begin = pos;
@@ -189,9 +190,11 @@ bool NextPlainLetterLine(std::string_view data, std::size_t& pos, int& letter, s
     std::size_t end = begin + 2;
     while (end < data.size() && !Has(kStops, data[end])) ++end;
     if (end < data.size() && data[end] != '\n' && data[end] != '\r') return false;
-    letter = data[begin] - 'a';
     value = data.substr(begin + 2, end - begin - 2);
-    pos = end;
+    if (!value.empty() && (IsBlank(value.front()) || IsBlank(value.back()))) return false;
+    letter = data[begin] - 'a';
+    // The line break is white space that the next line's reading would skip.
+    pos = end < data.size() && data[end] == '\n' ? end + 1 : end;
     return true;
 }
 
@@ -606,7 +609,7 @@ bool IniLetterKeys::Find(char16_t letter, std::u16string& text) const {
     if (letter < u'a' || letter > u'z' || (found_ >> (letter - u'a') & 1) == 0) return false;
     const std::string_view value = values_[static_cast<std::size_t>(letter - u'a')];
     if ((plain_ >> (letter - u'a') & 1) != 0)
-        Widen(WithoutBlanksAround(value), text);
+        Widen(value, text);
     else
         ReadValue(value, text);
     return true;

@@ -97,14 +97,14 @@ private:
     // An entry of the section or of [General], with its key as it stands.
     void Take(Place in, std::string_view key, std::string_view value);
     // The value of letter (0 for "a") from a line of the section or of [General]; plain:
-    // it has nothing to decode.
+    // it reads as its bytes stand.
     void Keep(int letter, std::string_view value, Place in, bool plain);
 
     std::u16string_view section_;
     std::array<std::string_view, 26> values_{}; // each letter's value as the file has it
     std::uint32_t found_ = 0;                   // bit i: letter i has a value
     std::uint32_t fromSection_ = 0;             // bit i: it comes from a line of the section itself
-    std::uint32_t plain_ = 0;                   // bit i: it is ASCII without escapes, quotes or lists
+    std::uint32_t plain_ = 0;                   // bit i: it reads as its bytes stand
     bool damaged_ = false;
 };
 

@@ -144,7 +144,7 @@ TEST(IniText, ASectionsLetterKeysFindWhatValueFinds) {
         "[Variables]\na=1\nb\n[Other]\nc=2\n",
         "[Variables\na=1\n[Variables]\nb=\"open\n",
         "[Other]\nVariables/a=1\n[]\nVariables/b=2\n[ ]\nVariables/c=3\n",
-        "[Variables]\na=1, 2 ,3\nb=x\\ty\nc= caf\xc3\xa9 \nd=\"q\" \ne=1;2\nf=1\\\n2\ng=\t\r\nh=2=3\ni=\\",
+        "[Variables]\na=1, 2 ,3\nb=x\\ty\nc= caf\xc3\xa9 \nd=\"q\" \ne=1;2\nf=1\\\n2\ng=\t\r\nh=2=3\nj= 1.5\t\nk=2 \ni=\\",
     });
     for (const QByteArray& bytes : files) {
         const IniText ini(bytes);
