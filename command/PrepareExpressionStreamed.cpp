@@ -10,7 +10,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <iterator>
 #include <string>
@@ -121,7 +123,8 @@ public:
 
     // The steps' view of the text.
     bool AtFirst() const { return written_ == 0; }
-    char16_t At(std::size_t k) const { return k < end_ - after_ ? static_cast<unsigned char>(buffer_[after_ + k]) : u'\0'; }
+    // The window holds as far as the steps look, or the source's end and zeros after it.
+    char16_t At(std::size_t k) const { return buffer_[after_ + k]; }
     char16_t Before(std::size_t k) const { return k <= done_ ? static_cast<unsigned char>(before_[done_ - k]) : u'\0'; }
     void Set(char16_t c) { buffer_[after_] = Narrow(c); }
     void Insert(std::size_t k, std::u16string_view s) {
@@ -129,8 +132,19 @@ public:
         // A few characters: a call of memmove would cost more.
         char8_t* const p = buffer_.data() + after_;
         char8_t* const to = p - s.size();
-        for (std::size_t i = 0; i < k; ++i) to[i] = p[i];
-        for (std::size_t i = 0; i < s.size(); ++i) to[k + i] = Narrow(s[i]);
+        if (std::endian::native == std::endian::little && k + s.size() < 8) {
+            // One word of eight bytes, made in a register: the k before s, s, those after.
+            std::uint64_t word = 0;
+            std::memcpy(&word, p, 8);
+            std::uint64_t inserted = 0;
+            for (std::size_t i = 0; i < s.size(); ++i) inserted |= std::uint64_t{Narrow(s[i])} << (8 * i);
+            const std::uint64_t front = k == 0 ? 0 : word & (~std::uint64_t{0} >> (64 - 8 * k));
+            word = front | inserted << (8 * k) | (word >> (8 * k)) << (8 * (k + s.size()));
+            std::memcpy(to, &word, 8);
+        } else {
+            for (std::size_t i = 0; i < k; ++i) to[i] = p[i];
+            for (std::size_t i = 0; i < s.size(); ++i) to[k + i] = Narrow(s[i]);
+        }
         after_ -= s.size();
     }
     void Replace(std::size_t before, std::size_t count, std::u16string_view s) {
@@ -228,10 +242,17 @@ private:
         end_ = kHead + held;
         if (buffer_.size() < end_ + kPiece) buffer_.resize(end_ + kPiece);
         while (end_ - after_ < look_ && !ended_) {
-            const std::size_t n = in_.Read(Chars(buffer_.data()) + end_, buffer_.size() - end_);
+            // Room is left after the end for the zeros and for a word read at p.
+            const std::size_t n = in_.Read(Chars(buffer_.data()) + end_, buffer_.size() - end_ - look_ - 8);
             ended_ = n == 0;
             end_ += n;
         }
+        EndWithZeros();
+    }
+
+    // Past the source's end the steps see zeros, as past the end of a text.
+    void EndWithZeros() {
+        if (ended_) std::fill_n(buffer_.data() + end_, look_, u8'\0');
     }
 
     // Makes room for `size` characters before p.
@@ -243,6 +264,7 @@ private:
         std::memmove(buffer_.data() + at, buffer_.data() + after_, held);
         after_ = at;
         end_ = at + held;
+        EndWithZeros();
     }
 
     // Makes room for `size` more characters before p, handing the older ones to the store.
@@ -368,7 +390,13 @@ constexpr std::size_t ExtraUnits(unsigned char byte) { return Utf8UnitsBegun(byt
 class VariableScan final : public TextSink {
 public:
     VariableScan(std::size_t length, TextSink& out) : out_(&out), last_(ScanEnd(length)) {
-        for (int c = 0; c < 128; ++c) delimiter_[static_cast<std::size_t>(c)] = IsDelimiter(static_cast<char16_t>(c));
+        std::size_t listed = 0;
+        for (int c = 0; c < 128; ++c) {
+            delimiter_[static_cast<std::size_t>(c)] = IsDelimiter(static_cast<char16_t>(c));
+            if (IsDelimiter(static_cast<char16_t>(c)) && listed < delimiters_.size()) delimiters_[listed++] = static_cast<unsigned char>(c);
+        }
+        // The list is filled up with its first.
+        for (std::size_t i = listed; i < delimiters_.size(); ++i) delimiters_[i] = delimiters_[0];
     }
     void Write(std::string_view piece) override {
         if (piece.empty()) return;
@@ -385,6 +413,8 @@ public:
             std::size_t run = at;
             unsigned char beyondAscii = 0;
             for (std::size_t i = at; i < end; ++i) {
+                // Sixteen bytes at a time while none of them can be marked.
+                while (i > 0 && i + kBlock < end && !MayStandAlone(piece.data() + i, beyondAscii)) i += kBlock;
                 const auto c = static_cast<unsigned char>(piece[i]);
                 beyondAscii |= c;
                 if (!IsAsciiUpper(c) || !delimiter_[static_cast<unsigned char>(piece[i + 1])]) continue;
@@ -408,6 +438,34 @@ public:
     }
 
 private:
+    static constexpr std::size_t kBlock = 16;
+    using Block = unsigned char __attribute__((vector_size(kBlock)));
+    static Block Load(const char* bytes) {
+        Block block;
+        std::memcpy(&block, bytes, kBlock);
+        return block;
+    }
+    static bool Any(Block block) {
+        std::uint64_t halves[2];
+        std::memcpy(halves, &block, kBlock);
+        return (halves[0] | halves[1]) != 0;
+    }
+    Block Delimiters(Block block) const {
+        Block found{};
+        for (const unsigned char d : delimiters_) found |= reinterpret_cast<Block>(block == d);
+        return found;
+    }
+    // Whether a letter of the bytes from `at` on, at..at+15, stands between delimiters or
+    // after a NUL; the byte before them and after them are read.
+    bool MayStandAlone(const char* at, unsigned char& beyondAscii) const {
+        const Block c = Load(at);
+        if (Any(c & 0x80)) beyondAscii = 0x80;
+        const Block letters = reinterpret_cast<Block>(c >= 'A') & reinterpret_cast<Block>(c <= 'Z');
+        if (!Any(letters)) return false;
+        const Block previous = Load(at - 1);
+        return Any(letters & Delimiters(Load(at + 1)) & (Delimiters(previous) | reinterpret_cast<Block>(previous == 0)));
+    }
+
     void Mark(char c, char next, bool isLast) {
         const auto u = static_cast<unsigned char>(c);
         const std::size_t units = out_.Size();
@@ -424,6 +482,7 @@ private:
     PieceOutput out_;
     std::size_t last_;
     std::array<bool, 256> delimiter_{};
+    std::array<unsigned char, 8> delimiters_{}; // the seven
     bool held_ = false;
     char unit_ = 0;
 };
@@ -446,28 +505,64 @@ public:
         for (std::size_t at = 0; at < piece.size(); at += kChunk) {
             const std::size_t end = std::min(piece.size(), at + kChunk);
             out_.Reserve(4 * (end - at));
-            char8_t* to = out_.Run();
+            char8_t* const start = out_.Run();
+            char8_t* to = start;
             std::size_t extra = 0;
+            // How many units the output takes before a bar the scan does not reach.
+            const std::size_t room = out_.Size() < last_ ? last_ - out_.Size() : 0;
+            long bars = bars_;
+            std::size_t opened = opened_;
+            bool stopped = stopped_;
             for (std::size_t i = at; i < end; ++i) {
                 const auto c = static_cast<unsigned char>(piece[i]);
                 *to++ = static_cast<char8_t>(c);
                 if (c >= 0x80) {
                     extra += ExtraUnits(c);
-                } else if (c == '|' && !stopped_) {
-                    if (out_.Size() + static_cast<std::size_t>(to - 1 - out_.Run()) + extra + 1 > last_) {
-                        stopped_ = true;
+                } else if (c == '|' && !stopped) {
+                    if (static_cast<std::size_t>(to - start) + extra > room) {
+                        stopped = true;
                         continue;
                     }
-                    if (bars_ % 2 == 0) ++opened_;
-                    Cursor cursor{--to};
-                    PairBar(cursor, u'|', bars_);
+                    // As PairBar: the first of each pair opens.
+                    --to;
+                    if (bars % 2 == 0) {
+                        std::memcpy(to, u8"ABS(", 4);
+                        to += 4;
+                        ++opened;
+                    } else {
+                        *to++ = u8')';
+                    }
+                    --bars;
                 }
             }
             out_.Ran(to, extra);
+            bars_ = bars;
+            opened_ = opened;
+            stopped_ = stopped;
         }
     }
+    // As Write, but only finds where the scan stops and what it adds: false once stopped.
+    bool Count(std::string_view piece) {
+        unsigned char beyondAscii = 0;
+        for (const char c : piece) beyondAscii |= static_cast<unsigned char>(c);
+        std::size_t units = counted_; // before piece[from]
+        std::size_t from = 0;
+        for (std::size_t i = 0; i < piece.size(); ++i) {
+            if (piece[i] != '|') continue;
+            units += beyondAscii < 0x80 ? i - from : UnitsOf(piece.substr(from, i - from));
+            from = i + 1;
+            if (units + 1 > last_) {
+                stopped_ = true;
+                return false;
+            }
+            units += bars_ % 2 == 0 ? 4 : 1; // "ABS(" or ")"
+            if (bars_ % 2 == 0) ++opened_;
+            --bars_;
+        }
+        counted_ = units + (beyondAscii < 0x80 ? piece.size() - from : UnitsOf(piece.substr(from)));
+        return true;
+    }
     void Finish() { out_.Flush(); }
-    bool Stopped() const { return stopped_; }
     // How many units the scan adds: three for each "ABS(".
     std::size_t Added() const { return 3 * opened_; }
 
@@ -476,6 +571,7 @@ private:
     std::size_t last_;
     long bars_;
     std::size_t opened_ = 0;
+    std::size_t counted_ = 0; // units Count found
     bool stopped_ = false;
 };
 
@@ -502,10 +598,7 @@ void PrepareFieldTextStreamed(TextSource& fieldText, TextStore& scratch, TextSin
         return;
     }
     BarScan counted(scanned, bars, nullptr);
-    ForEachPiece(scratch, main.Unexamined(), reader, [&](std::string_view piece) {
-        counted.Write(piece);
-        return !counted.Stopped();
-    });
+    ForEachPiece(scratch, main.Unexamined(), reader, [&](std::string_view piece) { return counted.Count(piece); });
     VariableScan marked(scanned + counted.Added(), out);
     BarScan paired(scanned, bars, &marked);
     ForEachPiece(scratch, main.Unexamined(), reader, [&](std::string_view piece) {

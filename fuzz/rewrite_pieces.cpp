@@ -58,13 +58,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     sw::RandomGenerator random([] { return std::uint64_t{42}; });
     const std::u16string whole = sw::PrepareFieldText(field, random);
-    // An unpaired surrogate is one unit that no step acts on, as the "?" it becomes in UTF-8.
-    const std::string bytes = sw::ToUtf8(field);
-    PieceSource source(bytes, field.size() - static_cast<std::size_t>(std::count(field.begin(), field.end(), u' ')));
+    // The streamed form reads UTF-8, where an unpaired surrogate is "?", and is compared with
+    // the rewriting of the text it reads: the field's without its blanks (which go first, so
+    // that no two halves of a pair meet only then).
+    std::u16string blankless = field;
+    std::erase(blankless, u' ');
+    const std::string bytes = sw::ToUtf8(blankless);
+    std::u16string read;
+    sw::AppendFromUtf8(bytes, read);
+    const std::u16string readWhole = sw::PrepareFieldText(read, random);
+    if (read == blankless && readWhole != whole) __builtin_trap();
+    PieceSource source(bytes, read.size());
     StringSink scratch;
     StringSink pieces;
     sw::PrepareFieldTextStreamed(source, scratch, pieces, random);
-    if (pieces.text != sw::ToUtf8(whole)) __builtin_trap();
+    if (pieces.text != sw::ToUtf8(readWhole)) __builtin_trap();
 
     const std::vector<std::uint32_t> origins = sw::PreparedOrigins(field);
     if (origins.size() != whole.size() || !std::is_sorted(origins.begin(), origins.end())) __builtin_trap();
