@@ -98,6 +98,8 @@ void LineText::Decode(std::string_view bytes) {
         // Held until the limit is passed again, then added to what the file holds.
         overflow_->Append(text_);
         text_.clear();
+        // From now on most pieces go to the file as they are.
+        if (!overflowed_) text_.shrink_to_fit();
         overflowed_ = true;
         return;
     }

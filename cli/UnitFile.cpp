@@ -75,6 +75,8 @@ void UnitFile::Append(std::u16string_view units) {
     sw::AppendUtf8(units, bytes_);
     semicolon_ = semicolon_ || bytes_.find(';') != std::string::npos;
     Write(bytes_);
+    bytes_.clear();
+    bytes_.shrink_to_fit(); // most of a long line comes through AppendAscii
 }
 
 bool UnitFile::AppendAscii(std::string_view bytes) {

@@ -32,6 +32,9 @@ std::size_t UnitsOf(std::string_view bytes) {
     return units;
 }
 
+// What begins one unit less (a continuation byte) or more (a surrogate pair's first byte).
+constexpr std::size_t ExtraUnits(unsigned char byte) { return Utf8UnitsBegun(byte) - 1; }
+
 // The buffers hold char8_t, which the compiler knows to alias nothing else: a char store
 // would make it read every member again.
 char8_t Narrow(char16_t c) { return static_cast<char8_t>(c); }
@@ -136,8 +139,13 @@ public:
             // One word of eight bytes, made in a register: the k before s, s, those after.
             std::uint64_t word = 0;
             std::memcpy(&word, p, 8);
-            std::uint64_t inserted = 0;
-            for (std::size_t i = 0; i < s.size(); ++i) inserted |= std::uint64_t{Narrow(s[i])} << (8 * i);
+            // The same few texts are inserted again and again.
+            if (s.data() != inserted_.data() || s.size() != inserted_.size()) {
+                inserted_ = s;
+                insertedBytes_ = 0;
+                for (std::size_t i = 0; i < s.size(); ++i) insertedBytes_ |= std::uint64_t{Narrow(s[i])} << (8 * i);
+            }
+            const std::uint64_t inserted = insertedBytes_;
             const std::uint64_t front = k == 0 ? 0 : word & (~std::uint64_t{0} >> (64 - 8 * k));
             word = front | inserted << (8 * k) | (word >> (8 * k)) << (8 * (k + s.size()));
             std::memcpy(to, &word, 8);
@@ -171,7 +179,7 @@ public:
             char8_t* to = before_.data() + done_;
             const std::size_t held = end_ - after_;
             std::size_t n = 0;
-            std::size_t units = units_; // before from[n]
+            std::size_t extra = 0; // units beyond one a byte, before from[n]
             for (; n < held; ++n) {
                 const auto b = static_cast<unsigned char>(from[n]);
                 if (!plain_[b]) {
@@ -179,20 +187,19 @@ public:
                     // but "(", at a bar (counted while the scan reaches it), at a point
                     // after a digit.
                     if (b >= 0x80) {
-                        units += Utf8UnitsBegun(b) - 1;
+                        extra += ExtraUnits(b);
                     } else if (b == ')') {
                         if (n + 1 == held || from[n + 1] == '(') break;
                     } else if (b == '|') {
-                        if (units >= last) break;
+                        if (units_ + n + extra >= last) break;
                         ++bars;
                     } else if (b != '.' || done_ + n == 0 || !IsDigit(before_[done_ + n - 1])) {
                         break;
                     }
                 }
                 to[n] = from[n];
-                ++units;
             }
-            Passed(n, units - units_);
+            Passed(n, n + extra);
             if (n > 0) digitStepped = false;
             if (n == held) continue;
             const auto c = static_cast<unsigned char>(from[n]);
@@ -299,6 +306,8 @@ private:
     std::size_t flushAt_ = kPiece;
     std::size_t written_ = 0; // bytes before p, those in the store included
     std::size_t units_ = 0;   // units before p: p - 1
+    std::u16string_view inserted_; // the text Insert inserted last
+    std::uint64_t insertedBytes_ = 0; // its bytes
 };
 
 // Hands the main scan's text to `take` in pieces, until it answers false: the store, what
@@ -324,7 +333,7 @@ template <typename Take> void ForEachPiece(TextStore& scratch, std::string_view 
 class PieceOutput {
 public:
     // Without `out` the pieces are only counted.
-    explicit PieceOutput(TextSink* out) : out_(out), piece_(kPiece, u8'\0'), at_(piece_.data()) {}
+    explicit PieceOutput(TextSink* out) : out_(out), at_(piece_.data()) {}
     std::size_t Size() const { return units_; }
     char16_t Last() const { return at_ != piece_.data() ? at_[-1] : last_; }
     void Append(char16_t c) {
@@ -382,9 +391,6 @@ private:
 // (at most four bytes of each) fits in a piece.
 constexpr std::size_t kChunk = kPiece / 8;
 
-// What begins one unit less (a continuation byte) or more (a surrogate pair's first byte).
-constexpr std::size_t ExtraUnits(unsigned char byte) { return Utf8UnitsBegun(byte) - 1; }
-
 // The variable scan, as MarkVariables over a text of `length` units: each byte is marked
 // when the next one has come, or the end.
 class VariableScan final : public TextSink {
@@ -393,7 +399,7 @@ public:
         std::size_t listed = 0;
         for (int c = 0; c < 128; ++c) {
             delimiter_[static_cast<std::size_t>(c)] = IsDelimiter(static_cast<char16_t>(c));
-            if (IsDelimiter(static_cast<char16_t>(c)) && listed < delimiters_.size()) delimiters_[listed++] = static_cast<unsigned char>(c);
+            if (IsDelimiter(static_cast<char16_t>(c)) && listed < delimiters_.size()) delimiters_[listed++] = Block{} + static_cast<unsigned char>(c);
         }
         // The list is filled up with its first.
         for (std::size_t i = listed; i < delimiters_.size(); ++i) delimiters_[i] = delimiters_[0];
@@ -452,7 +458,7 @@ private:
     }
     Block Delimiters(Block block) const {
         Block found{};
-        for (const unsigned char d : delimiters_) found |= reinterpret_cast<Block>(block == d);
+        for (const Block& d : delimiters_) found |= reinterpret_cast<Block>(block == d);
         return found;
     }
     // Whether a letter of the bytes from `at` on, at..at+15, stands between delimiters or
@@ -482,7 +488,7 @@ private:
     PieceOutput out_;
     std::size_t last_;
     std::array<bool, 256> delimiter_{};
-    std::array<unsigned char, 8> delimiters_{}; // the seven
+    std::array<Block, 8> delimiters_{}; // the seven, each in every byte
     bool held_ = false;
     char unit_ = 0;
 };
