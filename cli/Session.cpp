@@ -159,13 +159,11 @@ const LineAnswer& Session::RunLine(std::u16string_view line, bool truncated) {
     return line_;
 }
 
-void Session::RewriteLongLine(const UnitFile& line, sw::TextSink& out) {
+bool Session::RewriteLongLine(const UnitFile& line, sw::TextSink& out) {
     char first = 0;
-    if (line.Read(0, &first, 1) == 0 || first == '#') return; // as RunLine
-    if (!line.HasSemicolon()) {
-        RewritePart(line, 0, line.Size(), line.Units(), out);
-        return;
-    }
+    if (line.Read(0, &first, 1) == 0 || first == '#') return true; // as RunLine
+    if (!line.HasSemicolon()) return RewritePart(line, 0, line.Size(), line.Units(), out);
+    bool readBack = true;
     bool firstPart = true;
     for (std::size_t start = 0; start <= line.Size();) {
         std::size_t units = 0;
@@ -173,26 +171,28 @@ void Session::RewriteLongLine(const UnitFile& line, sw::TextSink& out) {
         if (end > start) {
             if (!firstPart) out.Write("; ");
             firstPart = false;
-            RewritePart(line, start, end, units, out);
+            readBack = RewritePart(line, start, end, units, out) && readBack;
         }
         start = end + 1;
     }
+    return readBack;
 }
 
 // One part of a long line, of `units` units, read whole when it is short enough to be an
 // expression.
-void Session::RewritePart(const UnitFile& line, std::size_t begin, std::size_t end, std::size_t units, sw::TextSink& out) {
+bool Session::RewritePart(const UnitFile& line, std::size_t begin, std::size_t end, std::size_t units, sw::TextSink& out) {
     if (units <= sw::kMaxExpressionLength) {
         std::string bytes(end - begin, '\0');
         bytes.resize(line.Read(begin, bytes.data(), bytes.size()));
         joined_.clear();
         sw::AppendFromUtf8(bytes, joined_);
         out.Write(sw::ToUtf8(calculator_.Rewrite(joined_)));
-        return;
+        return true;
     }
     UnitFileRange part(line, begin, end, units);
     UnitFile scratch;
     calculator_.Rewrite(part, scratch, out);
+    return !scratch.Failed();
 }
 
 void Session::RunPart(std::u16string_view part) {

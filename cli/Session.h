@@ -56,8 +56,9 @@ public:
     const LineAnswer& RunExpression(std::u16string_view text);
     // For --rewrite, a line that LineText kept in its overflow file: the output line
     // RunLine would give, handed to `out` in pieces, its end not included. No piece of the
-    // line longer than a few kilobytes is ever held whole.
-    void RewriteLongLine(const UnitFile& line, sw::TextSink& out);
+    // line longer than a few kilobytes is ever held whole. False when what the rewriting
+    // kept in a temporary file of its own could not be read back.
+    bool RewriteLongLine(const UnitFile& line, sw::TextSink& out);
 
     AngleUnit Unit() const { return calculator_.GetAngleUnit(); }
     void SetUnit(AngleUnit unit) { calculator_.SetAngleUnit(unit); }
@@ -69,7 +70,7 @@ public:
 private:
     void Start();
     void RunPart(std::u16string_view part);
-    void RewritePart(const UnitFile& line, std::size_t begin, std::size_t end, std::size_t units, sw::TextSink& out);
+    bool RewritePart(const UnitFile& line, std::size_t begin, std::size_t end, std::size_t units, sw::TextSink& out);
     void Show(std::u16string_view typed, std::u16string_view expression, char16_t assignTo);
     void Place(Explanation& explanation, std::u16string_view typed, std::u16string_view expression,
                std::u16string_view engineText);

@@ -70,9 +70,9 @@ bool RunStandardInput(sw::cli::Session& session, const sw::cli::CommandLine& opt
         if (!line.Overflowed() && EndsInput(text)) break;
         if (line.Overflowed()) {
             sw::cli::Utf8Writer out(stdout);
-            session.RewriteLongLine(longLine, out);
+            const bool readBack = session.RewriteLongLine(longLine, out);
             std::fputc('\n', stdout);
-            if (longLine.Failed()) {
+            if (longLine.Failed() || !readBack) {
                 Complain(sw::cli::Translated("sumwright-eval", "cannot read back a long line from its temporary file"));
                 allShowedValues = false;
             }
