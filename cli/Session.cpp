@@ -48,6 +48,7 @@ public:
         if (from >= end_ - begin_) return 0;
         return file_.Read(begin_ + from, to, std::min(room, end_ - begin_ - from));
     }
+    bool MayHoldBars() const override { return file_.HasBar(); }
 
 private:
     const UnitFile& file_;

@@ -74,6 +74,7 @@ void UnitFile::Append(std::u16string_view units) {
     bytes_.clear();
     sw::AppendUtf8(units, bytes_);
     semicolon_ = semicolon_ || bytes_.find(';') != std::string::npos;
+    bar_ = bar_ || bytes_.find('|') != std::string::npos;
     Write(bytes_);
     bytes_.clear();
     bytes_.shrink_to_fit(); // most of a long line comes through AppendAscii
@@ -91,6 +92,7 @@ bool UnitFile::AppendAscii(std::string_view bytes) {
     }
     units_ += kept.size();
     semicolon_ = semicolon_ || kept.find(';') != std::string_view::npos;
+    bar_ = bar_ || kept.find('|') != std::string_view::npos;
     Write(kept);
     return true;
 }
@@ -119,7 +121,7 @@ void UnitFile::KeepInMemory() {
 
 void UnitFile::Clear() {
     size_ = units_ = 0;
-    semicolon_ = false;
+    semicolon_ = bar_ = false;
     memory_.clear();
     memory_.shrink_to_fit();
     failed_ = false;

@@ -35,8 +35,9 @@ public:
     std::size_t Size() const { return size_; }
     // How many UTF-16 units Append appended.
     std::size_t Units() const { return units_; }
-    // Whether Append appended a ";".
+    // Whether Append or AppendAscii appended a ";", a "|".
     bool HasSemicolon() const { return semicolon_; }
+    bool HasBar() const { return bar_; }
     // Copies up to room bytes from byte `from` on to `to`: how many.
     std::size_t Read(std::size_t from, char* to, std::size_t room) const override;
     // Some bytes could not be read back: the run is not what was appended.
@@ -50,6 +51,7 @@ private:
     bool inMemory_ = false;
     mutable bool failed_ = false;
     bool semicolon_ = false;
+    bool bar_ = false;
     std::string memory_;
     std::string bytes_; // Append's UTF-8, its storage kept
     std::size_t size_ = 0;

@@ -115,7 +115,7 @@ private:
 // the characters no step acts on are handed across in runs.
 class MainScanText {
 public:
-    MainScanText(FieldReader& in, TextStore& out) : in_(in), out_(out), names_(BareNamesOfTheRegistry()) {
+    MainScanText(FieldReader& in, TextSink& out) : in_(in), out_(out), names_(BareNamesOfTheRegistry()) {
         look_ = std::max(names_.Ahead(), kExponentPatterns.front().pattern.size()) + 1;
         buffer_.resize(kHead + kPiece + look_);
         after_ = end_ = kHead;
@@ -293,7 +293,7 @@ private:
     }
 
     FieldReader& in_;
-    TextStore& out_;
+    TextSink& out_;
     const BareNames& names_;
     std::array<bool, 256> plain_{}; // no step acts at such a character
     std::size_t look_ = 0;          // how far the steps look past p
@@ -395,7 +395,9 @@ constexpr std::size_t kChunk = kPiece / 8;
 // when the next one has come, or the end.
 class VariableScan final : public TextSink {
 public:
-    VariableScan(std::size_t length, TextSink& out) : out_(&out), last_(ScanEnd(length)) {
+    // The length of its text may be given later (SetLength); until then the scan takes only
+    // what it is sure to reach.
+    explicit VariableScan(TextSink& out) : out_(&out), last_(static_cast<std::size_t>(-1)), known_(false) {
         std::size_t listed = 0;
         for (int c = 0; c < 128; ++c) {
             delimiter_[static_cast<std::size_t>(c)] = IsDelimiter(static_cast<char16_t>(c));
@@ -404,8 +406,17 @@ public:
         // The list is filled up with its first.
         for (std::size_t i = listed; i < delimiters_.size(); ++i) delimiters_[i] = delimiters_[0];
     }
-    void Write(std::string_view piece) override {
-        if (piece.empty()) return;
+    void SetLength(std::size_t length) {
+        last_ = ScanEnd(length);
+        known_ = true;
+    }
+    void Write(std::string_view piece) override { Take(piece); }
+    // Marks the bytes of piece up to the first that the scan, its length not known, cannot be
+    // sure to reach: how many it took. A letter at position r after m marks is reached when
+    // r + 3m is at most the length plus kScanReach, as it is while 3m is at most kScanReach.
+    std::size_t Take(std::string_view piece) {
+        if (piece.empty()) return 0;
+        if (!Sure()) return 0;
         out_.Reserve(4);
         if (held_) Mark(unit_, piece[0], false);
         const std::size_t n = piece.size() - 1;
@@ -427,6 +438,10 @@ public:
                 const auto previous = i > 0 ? static_cast<unsigned char>(piece[i - 1]) : out_.Last();
                 if (previous != 0 && !delimiter_[previous]) continue;
                 out_.PassRun(piece.substr(run, i - run), beyondAscii >= 0x80);
+                if (!Sure()) {
+                    held_ = false;
+                    return i;
+                }
                 Mark(static_cast<char>(c), piece[i + 1], false);
                 run = i + 1;
                 beyondAscii = 0;
@@ -435,6 +450,7 @@ public:
         }
         unit_ = piece[n];
         held_ = true;
+        return piece.size();
     }
     void Finish() {
         out_.Reserve(4);
@@ -482,11 +498,17 @@ private:
         // Only a letter can be marked, only while the scan reaches it, and only first or
         // after a delimiter (StandsAlone is asked only then).
         if (u >= 0x80 || !IsAsciiUpper(u) || units + 1 > last_ || (units != 0 && !IsDelimiter(previous))) return;
-        if (StandsAlone(previous, u, static_cast<unsigned char>(next), units == 0, isLast)) out_.Append(u"(0)");
+        if (StandsAlone(previous, u, static_cast<unsigned char>(next), units == 0, isLast)) {
+            out_.Append(u"(0)");
+            ++marks_;
+        }
     }
+    bool Sure() const { return known_ || 3 * marks_ <= kScanReach; }
 
     PieceOutput out_;
     std::size_t last_;
+    bool known_ = true;     // last_ is known
+    std::size_t marks_ = 0; // letters marked
     std::array<bool, 256> delimiter_{};
     std::array<Block, 8> delimiters_{}; // the seven, each in every byte
     bool held_ = false;
@@ -581,21 +603,44 @@ private:
     bool stopped_ = false;
 };
 
+// Where the main scan's text goes: into the variable scan while that scan is sure to reach
+// what it is given, then into the store until the scan's length is known.
+class MainScanOutput final : public TextSink {
+public:
+    MainScanOutput(VariableScan* marked, TextSink& scratch) : marked_(marked), scratch_(scratch) {}
+    void Write(std::string_view piece) override {
+        if (marked_ != nullptr) {
+            const std::size_t taken = marked_->Take(piece);
+            if (taken == piece.size()) return;
+            marked_ = nullptr;
+            piece.remove_prefix(taken);
+        }
+        scratch_.Write(piece);
+    }
+
+private:
+    VariableScan* marked_;
+    TextSink& scratch_;
+};
+
 } // namespace
 
 void PrepareFieldTextStreamed(TextSource& fieldText, TextStore& scratch, TextSink& out, RandomGenerator& random) {
     // Each scan's reach depends on the length of the text it begins with, and the bar scan
     // on the number of bars the main scan saw, so the bar and variable scans begin when
     // the main scan has ended; and where the bar scan stops decides the length the variable
-    // scan begins with.
+    // scan begins with. Only a text without bars goes to the variable scan at once, as far
+    // as that scan is sure to reach it whatever its length.
     FieldReader reader(fieldText);
-    MainScanText main(reader, scratch);
+    VariableScan marked(out);
+    MainScanOutput mainOutput(fieldText.MayHoldBars() ? nullptr : &marked, scratch);
+    MainScanText main(reader, mainOutput);
     long bars = 0;
     main.Run(bars);
     random.ReseedFromClock();
     const std::size_t scanned = main.Length();
     if (bars == 0 || bars % 2 != 0) {
-        VariableScan marked(scanned, out);
+        marked.SetLength(scanned);
         ForEachPiece(scratch, main.Unexamined(), reader, [&](std::string_view piece) {
             marked.Write(piece);
             return true;
@@ -605,7 +650,7 @@ void PrepareFieldTextStreamed(TextSource& fieldText, TextStore& scratch, TextSin
     }
     BarScan counted(scanned, bars, nullptr);
     ForEachPiece(scratch, main.Unexamined(), reader, [&](std::string_view piece) { return counted.Count(piece); });
-    VariableScan marked(scanned + counted.Added(), out);
+    marked.SetLength(scanned + counted.Added());
     BarScan paired(scanned, bars, &marked);
     ForEachPiece(scratch, main.Unexamined(), reader, [&](std::string_view piece) {
         paired.Write(piece);

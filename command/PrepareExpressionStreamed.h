@@ -26,6 +26,8 @@ public:
     // Copies the bytes from byte `from` on, at most room of them, to `to`: how many, 0 only
     // at the end.
     virtual std::size_t Read(std::size_t from, char* to, std::size_t room) = 0;
+    // False only when the text holds no "|": the rewriting then keeps less of it.
+    virtual bool MayHoldBars() const { return true; }
 };
 
 // Where a text handed out in pieces of UTF-8 goes, the pieces in order (a piece may end
@@ -47,8 +49,9 @@ public:
 // the same characters, but neither the text nor its rewriting is ever held whole, so a text
 // of any length takes a few hundred kilobytes. The main scan runs once; what it makes is
 // kept in `scratch` (empty at the start) until the bar and variable scans, which need its
-// length, go over it together. Where bars are paired, their count decides where the variable
-// scan stops, so that text is read twice.
+// length, go over it together, except what the variable scan can take at once (of a text
+// without bars, up to its 134th marked variable). Where bars are paired, their count decides
+// where the variable scan stops, so that text is read twice.
 void PrepareFieldTextStreamed(TextSource& fieldText, TextStore& scratch, TextSink& out, RandomGenerator& random);
 
 } // namespace sw

@@ -26,6 +26,11 @@ class PieceSource final : public sw::TextSource {
 public:
     explicit PieceSource(std::string_view text, std::size_t units) : text_(text), units_(units) {}
     std::size_t Length() const override { return units_; }
+    // Told truly, unless the text's first unit is odd: then a text without bars is also
+    // rewritten as one that may hold them.
+    bool MayHoldBars() const override {
+        return text_.find('|') != std::string_view::npos || (!text_.empty() && text_[0] % 2 != 0);
+    }
     std::size_t Read(std::size_t from, char* to, std::size_t room) override {
         if (from >= text_.size()) return 0;
         const std::size_t n = std::min({room, text_.size() - from, std::size_t{1} + static_cast<unsigned char>(text_[from]) % 8u});

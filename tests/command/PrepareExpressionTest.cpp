@@ -158,6 +158,7 @@ public:
         std::copy_n(bytes_.data() + from, n, to);
         return n;
     }
+    bool MayHoldBars() const override { return bytes_.find('|') != std::string::npos; }
 
 private:
     std::string bytes_;
@@ -236,6 +237,25 @@ TEST(PrepareFieldText, TextsOfNumbersAndOperatorsAreRewrittenAsByTheScans) {
         ASSERT_EQ(Utf8(PrepareExpression(field, whole)), Utf8(test::LiteralPrepareExpression(field)))
             << "field text: '" << Utf8(field) << "'";
         ASSERT_EQ(streamed.Next(), whole.Next()); // reseeded alike
+    }
+}
+
+// The variable scan of a text without bars marks letters as the main scan hands them on,
+// before the text's length is known, while it is sure to reach them: these texts have a
+// letter near their end, after about 134 marked ones, where the scan's reach decides.
+TEST(PrepareFieldTextStreamed, MarksTheVariablesNearTheEndOfALongTextAsTheWholeDoes) {
+    for (int marked = 130; marked <= 137; ++marked) {
+        for (int tail = 0; tail <= 4; ++tail) {
+            std::u16string field;
+            for (int i = 0; i < marked; ++i) field += u"a+";
+            field.append(33000, u'1');
+            field += u"+b+";
+            field.append(static_cast<std::size_t>(tail), u'2');
+            RandomGenerator whole([] { return std::uint64_t{1}; });
+            RandomGenerator streamed([] { return std::uint64_t{1}; });
+            const std::string streamedText = Streamed(field, static_cast<std::uint32_t>(marked + tail), streamed);
+            ASSERT_EQ(streamedText, Utf8(PrepareFieldText(field, whole))) << marked << " marked, " << tail << " after";
+        }
     }
 }
 
