@@ -16,6 +16,7 @@
 #include <cstring>
 #include <iterator>
 #include <string>
+#include <vector>
 
 // The text is kept as UTF-8 throughout. Every step tests and writes ASCII characters only,
 // and a byte of a longer sequence is none of them, as a unit outside ASCII is none: so the
@@ -193,6 +194,7 @@ public:
                     } else if (b == '|') {
                         if (units_ + n + extra >= last) break;
                         ++bars;
+                        ++barsBefore_;
                     } else if (b != '.' || done_ + n == 0 || !IsDigit(before_[done_ + n - 1])) {
                         break;
                     }
@@ -214,7 +216,9 @@ public:
                 Passed(static_cast<std::size_t>(-1), static_cast<std::size_t>(-1));
             }
             digitStepped = stepBack;
+            const long counted = bars;
             MainScanStep(*this, bars, names_);
+            barsBefore_ += static_cast<std::size_t>(bars - counted);
             before_[done_] = buffer_[after_];
             Passed(1, 1);
         }
@@ -227,6 +231,25 @@ public:
     std::size_t Length() const { return units_ + UnitsOf(Unexamined()) + (in_.Length() - in_.UnitsRead()); }
     // What the scan left in its window, as it stands.
     std::string_view Unexamined() const { return {Chars(buffer_.data()) + after_, end_ - after_}; }
+
+    // A place in what the scan handed to the store: the bytes and units before it, and how
+    // many bars.
+    struct Place {
+        std::size_t bytes = 0;
+        std::size_t units = 0;
+        std::size_t bars = 0;
+    };
+    // The last of the places kept (one at every few pieces handed on, at most a thousand)
+    // before which the bar scan's text, where every bar up to there pairs, has at most
+    // `units` units.
+    Place LastPlaceWithin(std::size_t units) const {
+        Place found;
+        for (const Place& place : places_) {
+            if (place.units + 3 * ((place.bars + 1) / 2) > units) break;
+            found = place;
+        }
+        return found;
+    }
 
 private:
     static constexpr std::size_t kHead = 64; // room before p for insertions
@@ -282,6 +305,7 @@ private:
             const std::size_t keep = std::max(names_.Behind(), MantissaBefore(*this)) + 1;
             if (keep < done_) {
                 out_.Write({Chars(before_.data()), done_ - keep});
+                KeepPlace({Chars(before_.data()) + done_ - keep, keep});
                 std::memmove(before_.data(), before_.data() + done_ - keep, keep);
                 done_ = keep;
                 flushAt_ = kPiece;
@@ -292,6 +316,21 @@ private:
         if (before_.size() < done_ + size + 1) before_.resize(done_ + size + 1);
     }
 
+    // Notes the place after what was handed on, before `kept`.
+    void KeepPlace(std::string_view kept) {
+        stored_ += done_ - kept.size();
+        if (handed_++ % stride_ != 0) return;
+        if (places_.size() == kMostPlaces) {
+            // Every second place goes, and from now on a place is noted half as often.
+            for (std::size_t i = 0; 2 * i < places_.size(); ++i) places_[i] = places_[2 * i];
+            places_.resize(kMostPlaces / 2);
+            stride_ *= 2;
+        }
+        const auto keptBars = static_cast<std::size_t>(std::count(kept.begin(), kept.end(), '|'));
+        places_.push_back({stored_, units_ - UnitsOf(kept), barsBefore_ - keptBars});
+    }
+
+    static constexpr std::size_t kMostPlaces = 1024;
     FieldReader& in_;
     TextSink& out_;
     const BareNames& names_;
@@ -306,15 +345,21 @@ private:
     std::size_t flushAt_ = kPiece;
     std::size_t written_ = 0; // bytes before p, those in the store included
     std::size_t units_ = 0;   // units before p: p - 1
+    std::size_t barsBefore_ = 0;     // bars before p
+    std::size_t stored_ = 0;         // bytes handed on
+    std::size_t handed_ = 0;         // times the scan handed bytes on
+    std::size_t stride_ = 1;         // a place is noted every stride_ times
+    std::vector<Place> places_;
     std::u16string_view inserted_; // the text Insert inserted last
     std::uint64_t insertedBytes_ = 0; // its bytes
 };
 
 // Hands the main scan's text to `take` in pieces, until it answers false: the store, what
 // the scan left unexamined, then the source's bytes after what the scan read.
-template <typename Take> void ForEachPiece(TextStore& scratch, std::string_view unexamined, FieldReader rest, Take take) {
+template <typename Take>
+void ForEachPiece(TextStore& scratch, std::string_view unexamined, FieldReader rest, Take take, std::size_t from = 0) {
     std::string piece(kPiece, '\0');
-    for (std::size_t at = 0;;) {
+    for (std::size_t at = from;;) {
         const std::size_t n = scratch.Read(at, piece.data(), piece.size());
         if (n == 0) break;
         at += n;
@@ -569,6 +614,13 @@ public:
             stopped_ = stopped;
         }
     }
+    // Counts on from a place before which every bar pairs: `units` of its text there, `bars`
+    // bars before.
+    void CountFrom(std::size_t units, std::size_t bars) {
+        counted_ = units;
+        opened_ = (bars + 1) / 2;
+        bars_ -= static_cast<long>(bars);
+    }
     // As Write, but only finds where the scan stops and what it adds: false once stopped.
     bool Count(std::string_view piece) {
         unsigned char beyondAscii = 0;
@@ -648,8 +700,12 @@ void PrepareFieldTextStreamed(TextSource& fieldText, TextStore& scratch, TextSin
         marked.Finish();
         return;
     }
+    // Where the bar scan stops is counted from the last place noted before it.
     BarScan counted(scanned, bars, nullptr);
-    ForEachPiece(scratch, main.Unexamined(), reader, [&](std::string_view piece) { return counted.Count(piece); });
+    const MainScanText::Place place = main.LastPlaceWithin(ScanEnd(scanned) - 1);
+    counted.CountFrom(place.units + 3 * ((place.bars + 1) / 2), place.bars);
+    ForEachPiece(
+        scratch, main.Unexamined(), reader, [&](std::string_view piece) { return counted.Count(piece); }, place.bytes);
     marked.SetLength(scanned + counted.Added());
     BarScan paired(scanned, bars, &marked);
     ForEachPiece(scratch, main.Unexamined(), reader, [&](std::string_view piece) {

@@ -259,6 +259,23 @@ TEST(PrepareFieldTextStreamed, MarksTheVariablesNearTheEndOfALongTextAsTheWholeD
     }
 }
 
+// Texts long enough that the main scan hands its text on in several pieces, so that the
+// bar scan's stop is counted from a place noted on the way, and a variable scan that stops.
+TEST(PrepareFieldTextStreamed, PairsTheBarsOfATextOfSeveralPiecesAsTheWholeDoes) {
+    // Lengths a unit apart, so that the places and the stops fall at every offset.
+    for (const std::u16string_view unit : {u"|1|", u"|pi|+", u"|a|-b*", u"|a|-b*|", u"|x|*", u"a|b|c+"}) {
+        for (std::size_t length = 300000; length < 300060; ++length) {
+            std::u16string field;
+            while (field.size() < length) field += unit;
+            field.resize(length);
+            RandomGenerator whole([] { return std::uint64_t{1}; });
+            RandomGenerator streamed([] { return std::uint64_t{1}; });
+            const std::string streamedText = Streamed(field, static_cast<std::uint32_t>(length), streamed);
+            ASSERT_EQ(streamedText, Utf8(PrepareFieldText(field, whole))) << Utf8(unit) << " to " << length << " units";
+        }
+    }
+}
+
 TEST(PrepareFieldTextStreamed, LooksBackOverAMantissaOfAnyLength) {
     // Mantissas longer than the pieces the rewriting hands on, with and without a
     // separator, a second one that ends them, and text before and after.
