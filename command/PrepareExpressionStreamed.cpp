@@ -126,7 +126,8 @@ public:
     }
 
     // The steps' view of the text.
-    bool AtFirst() const { return written_ == 0; }
+    // No byte before p begins no unit.
+    bool AtFirst() const { return units_ == 0; }
     // The window holds as far as the steps look, or the source's end and zeros after it.
     char16_t At(std::size_t k) const { return buffer_[after_ + k]; }
     char16_t Before(std::size_t k) const { return k <= done_ ? static_cast<unsigned char>(before_[done_ - k]) : u'\0'; }
@@ -159,7 +160,6 @@ public:
     void Replace(std::size_t before, std::size_t count, std::u16string_view s) {
         done_ -= before;
         units_ -= before; // digits and separators
-        written_ -= before;
         after_ += count;
         Room(s.size());
         after_ -= s.size();
@@ -169,6 +169,7 @@ public:
     // Runs the scan to its last position or the end of the text; the bars it passed are
     // counted in `bars`. The text before where it stopped is then in the store.
     void Run(long& bars) {
+        bars_ = &bars;
         Fill();
         const std::size_t last = ScanEnd(in_.Length());
         bool digitStepped = false; // the last step was at the digit before the E at p
@@ -194,7 +195,6 @@ public:
                     } else if (b == '|') {
                         if (units_ + n + extra >= last) break;
                         ++bars;
-                        ++barsBefore_;
                     } else if (b != '.' || done_ + n == 0 || !IsDigit(before_[done_ + n - 1])) {
                         break;
                     }
@@ -216,9 +216,7 @@ public:
                 Passed(static_cast<std::size_t>(-1), static_cast<std::size_t>(-1));
             }
             digitStepped = stepBack;
-            const long counted = bars;
             MainScanStep(*this, bars, names_);
-            barsBefore_ += static_cast<std::size_t>(bars - counted);
             before_[done_] = buffer_[after_];
             Passed(1, 1);
         }
@@ -258,7 +256,6 @@ private:
     void Passed(std::size_t bytes, std::size_t units) {
         after_ += bytes;
         done_ += bytes;
-        written_ += bytes;
         units_ += units;
     }
 
@@ -327,7 +324,7 @@ private:
             stride_ *= 2;
         }
         const auto keptBars = static_cast<std::size_t>(std::count(kept.begin(), kept.end(), '|'));
-        places_.push_back({stored_, units_ - UnitsOf(kept), barsBefore_ - keptBars});
+        places_.push_back({stored_, units_ - UnitsOf(kept), static_cast<std::size_t>(*bars_) - keptBars});
     }
 
     static constexpr std::size_t kMostPlaces = 1024;
@@ -343,9 +340,8 @@ private:
     std::u8string before_;          // before p: [0, done_)
     std::size_t done_ = 0;
     std::size_t flushAt_ = kPiece;
-    std::size_t written_ = 0; // bytes before p, those in the store included
     std::size_t units_ = 0;   // units before p: p - 1
-    std::size_t barsBefore_ = 0;     // bars before p
+    const long* bars_ = nullptr;     // Run's count: the bars before p
     std::size_t stored_ = 0;         // bytes handed on
     std::size_t handed_ = 0;         // times the scan handed bytes on
     std::size_t stride_ = 1;         // a place is noted every stride_ times
