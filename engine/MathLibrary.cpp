@@ -29,21 +29,11 @@ MathLibrary Load() {
     void* handle = ::dlopen(LIBM_SO, RTLD_NOW | RTLD_LOCAL);
     if (!handle) CannotLoad(::dlerror());
     MathLibrary found{};
-    Find(handle, "sin", found.sin);
-    Find(handle, "cos", found.cos);
-    Find(handle, "tan", found.tan);
-    Find(handle, "atan", found.atan);
-    Find(handle, "exp", found.exp);
-    Find(handle, "log", found.log);
+#define SW_MATH_FIND(name, Name) Find(handle, #name, found.name);
+    SW_MATH_UNARY(SW_MATH_FIND)
+#undef SW_MATH_FIND
     Find(handle, "pow", found.pow);
-    Find(handle, "sqrt", found.sqrt);
     Find(handle, "fmod", found.fmod);
-    Find(handle, "nearbyint", found.nearbyint);
-    Find(handle, "sinh", found.sinh);
-    Find(handle, "tanh", found.tanh);
-    Find(handle, "asinh", found.asinh);
-    Find(handle, "acosh", found.acosh);
-    Find(handle, "atanh", found.atanh);
     Find(handle, "fegetround", found.fegetround);
     Find(handle, "fesetround", found.fesetround);
     return found;

@@ -10,23 +10,19 @@
 // same as a direct call gives.
 namespace sw::math {
 
-// The library's functions that the engine and the program use.
+// The library's functions of one double that the engine uses: the library's name, then
+// the engine's.
+#define SW_MATH_UNARY(X)                                                                                                \
+    X(sin, Sin) X(cos, Cos) X(tan, Tan) X(atan, Atan) X(exp, Exp) X(log, Log) X(sqrt, Sqrt) X(nearbyint, NearbyInt)     \
+    X(sinh, Sinh) X(tanh, Tanh) X(asinh, Asinh) X(acosh, Acosh) X(atanh, Atanh)
+
+// The addresses of the library's functions that the engine and the program use.
 struct MathLibrary {
-    double (*sin)(double);
-    double (*cos)(double);
-    double (*tan)(double);
-    double (*atan)(double);
-    double (*exp)(double);
-    double (*log)(double);
+#define SW_MATH_ADDRESS(name, Name) double (*name)(double);
+    SW_MATH_UNARY(SW_MATH_ADDRESS)
+#undef SW_MATH_ADDRESS
     double (*pow)(double, double);
-    double (*sqrt)(double);
     double (*fmod)(double, double);
-    double (*nearbyint)(double);
-    double (*sinh)(double);
-    double (*tanh)(double);
-    double (*asinh)(double);
-    double (*acosh)(double);
-    double (*atanh)(double);
     int (*fegetround)();
     int (*fesetround)(int);
 };
@@ -35,20 +31,11 @@ struct MathLibrary {
 // program of its C library, so failing to load it ends the program with a message.
 const MathLibrary& Maths();
 
-inline double Sin(double x) { return Maths().sin(x); }
-inline double Cos(double x) { return Maths().cos(x); }
-inline double Tan(double x) { return Maths().tan(x); }
-inline double Atan(double x) { return Maths().atan(x); }
-inline double Exp(double x) { return Maths().exp(x); }
-inline double Log(double x) { return Maths().log(x); }
+#define SW_MATH_CALL(name, Name)                                                                                        \
+    inline double Name(double x) { return Maths().name(x); }
+SW_MATH_UNARY(SW_MATH_CALL)
+#undef SW_MATH_CALL
 inline double Pow(double base, double exponent) { return Maths().pow(base, exponent); }
-inline double Sqrt(double x) { return Maths().sqrt(x); }
 inline double Fmod(double x, double y) { return Maths().fmod(x, y); }
-inline double NearbyInt(double x) { return Maths().nearbyint(x); }
-inline double Sinh(double x) { return Maths().sinh(x); }
-inline double Tanh(double x) { return Maths().tanh(x); }
-inline double Asinh(double x) { return Maths().asinh(x); }
-inline double Acosh(double x) { return Maths().acosh(x); }
-inline double Atanh(double x) { return Maths().atanh(x); }
 
 } // namespace sw::math
